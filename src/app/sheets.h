@@ -1,0 +1,100 @@
+#pragma once
+// The sheet slots and their tables: one Sheet record per slot, 0 to 9 the sheets, 10 the
+// course of the page picture. Every per-sheet value of the program is a field here, named as
+// the table it stands for, and read at the active slot SheetNo.
+// No Qt here.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PictureBox;
+class CHLDFORM;
+
+inline constexpr int kSheetSlots = 11;          // 0..9 sheets, 10 the page picture
+inline constexpr int kPageSlot = 10;
+inline constexpr int kMaxSheets = 10;
+inline constexpr int kMaxParts = 1001;          // records 0..1000
+inline constexpr int kUndoLevels = 50;
+inline constexpr int kCategories = 10;
+
+using PartChain = std::array<std::string, kMaxParts>;
+
+struct Sheet {
+    // Bookkeeping (slots 0..9).
+    bool SheetUsed = false;
+    bool SheetChanged = false;
+    std::string FileName;
+    CHLDFORM* SheetForm = nullptr;              // the sheet window, when one exists
+
+    // The document.
+    int CircuitType = 6;                        // 1 Oval, 6 Jr
+    std::string CourseTitle;
+    std::string CourseMaker;
+    double MakingDate = 0;
+    double RenewalDate = 0;
+    float RoomWidth = 3.6f;                     // metres
+    float RoomHeight = 2.7f;
+    float CourseScale = 0.1f;
+    std::array<int, 10> CircuitCount{};         // circuit sets owned, set 0..9
+    std::array<int, kCategories> PartsCount{};  // extra parts owned per category
+    PartChain CourseParts;
+
+    // Page settings.
+    int PrinterOrientation = 1;
+    int PaperSize = 9;
+    int PaperWidth = 210;
+    int PaperHeight = 297;
+    int PrintQuality = -4;
+    std::array<int, 2> PrintOutPage{1, 1};
+    float PrintOutScale = 1;
+    float BlankTop = 20, BlankUnder = 20, BlankLeft = 15, BlankRight = 15;
+    float BlankHeader = 15, BlankFooter = 15;
+    int PrintOutHPosition = 0, PrintOutVPosition = 0;
+    int HeaderNumber = 0, FooterNumber = 0;
+    std::string HeaderLeft, HeaderCenter, HeaderRight, FooterLeft, FooterCenter, FooterRight;
+
+    // Measured by the course measurement.
+    float CourseWidth = 0;                      // cm
+    float CourseHeight = 0;
+    bool CourseEnd = false;                     // the course closes on its start
+
+    // Editing engine.
+    std::vector<PartChain> UndoParts = std::vector<PartChain>(kUndoLevels);  // level 0 newest
+    std::array<std::array<bool, kMaxParts>, 2> PartsSelect{};  // [flag][part]
+    int PointX = -10, PointY = -10;             // last left click, whole cm
+    int InsertIndex = 0;
+
+    // Tiers of the view: the chosen tier (-1 none) and the highest tier of the course.
+    int TierNo = -1;
+    int TierMax = 0;
+};
+
+// The slots. Sheets[10] is the page picture.
+extern std::array<Sheet, kSheetSlots> Sheets;
+// The active slot.
+extern int SheetNo;
+// The four recent files (the file-name table's slots 11 to 14), newest first.
+extern std::array<std::string, 4> RecentFileName;
+
+// Program-wide values.
+extern float RangeX;                 // closure tolerance, cm
+extern float RangeY;
+extern int ScreenTwipsX;             // twips per pixel, whole numbers
+extern int ScreenTwipsY;
+extern std::string ProgramDirectory; // folder of the program and its data files
+extern int ActiveCircuit;            // circuit digit of new sheets and of the active sheet
+extern int StartAction;
+
+// The course picture of a slot: the picture box its sheet window shows. It exists whether or
+// not a window does, so the engine can draw with no window (tests, the page picture).
+PictureBox& CoursePicture(int slot);
+
+// Number of parts in a chain: the records before the first one that is empty after trimming
+// blanks (at most 1001).
+int ChainLength(const PartChain& chain);
+// A record is empty when it holds nothing but blanks.
+bool RecordEmpty(const std::string& record);
+
+// Puts every slot back to its state at program start (tests).
+void ResetAllSheets();

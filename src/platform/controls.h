@@ -1,0 +1,93 @@
+#pragma once
+// The state of the main window's controls that the engine writes directly (status panels,
+// tool-bar buttons, menu entries, combo-box texts). The engine and the tests work on this
+// state; the main window shows it and keeps its Qt widgets in step whenever it changes.
+// No Qt here.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PictureBox;
+
+struct StatusPanel {
+    std::string Text;
+    int Bevel = 0;     // 0 none, 1 inset, 2 raised
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+struct ToolButton {
+    int Value = 0;     // 1 while the button is down
+    bool Enabled = true;
+    bool Visible = true;
+    std::string ToolTipText;
+};
+
+struct MenuEntry {
+    bool Enabled = true;
+    bool Checked = false;
+    bool Visible = true;
+    std::string Caption;
+};
+
+class StatusBarState {
+public:
+    StatusPanel& Panels(const std::string& key) { return panels_[key]; }
+    const std::map<std::string, StatusPanel>& All() const { return panels_; }
+private:
+    std::map<std::string, StatusPanel> panels_;
+};
+
+class ToolBarState {
+public:
+    ToolButton& Buttons(const std::string& key) { return buttons_[key]; }
+    const std::map<std::string, ToolButton>& All() const { return buttons_; }
+    bool Visible = true;
+private:
+    std::map<std::string, ToolButton> buttons_;
+};
+
+class MenuState {
+public:
+    MenuEntry& operator()(const std::string& name) { return entries_[name]; }
+    const std::map<std::string, MenuEntry>& All() const { return entries_; }
+private:
+    std::map<std::string, MenuEntry> entries_;
+};
+
+// A combo box as the engine sees it: its text, its list, its chosen index.
+struct ComboState {
+    std::string Text;
+    std::vector<std::string> List;
+    int ListIndex = -1;
+    bool Enabled = true;
+    void Clear() { List.clear(); ListIndex = -1; }
+    void AddItem(const std::string& item) { List.push_back(item); }
+};
+
+// Everything of the main window KORVAN that the engine reads or writes.
+struct KorvanState {
+    StatusBarState stbInfo;
+    ToolBarState tlbMain;
+    ToolBarState tlbEditMode;
+    ToolBarState tlbKey;
+    MenuState Menu;
+    ComboState cobScale;
+    ComboState cobRoomWidth;
+    ComboState cobRoomHeight;
+    // Caption of the running-distance label of the course information dialog.
+    std::string lblRaning;
+    // The ten rows of the parts-count bar (picture boxes owned here, shown by the window).
+    std::array<std::shared_ptr<PictureBox>, 10> pctPartsListText;
+    std::array<bool, 10> pctPartsListVisible{};
+};
+
+KorvanState& Korvan();
+
+// The main window installs a handler that brings its widgets in step with KorvanState;
+// engine code calls ControlsChanged() after it has written the state.
+void SetControlsChangedHandler(std::function<void()> handler);
+void ControlsChanged();

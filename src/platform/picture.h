@@ -1,0 +1,104 @@
+#pragma once
+// A picture box: a retained image with the drawing methods the program's Parts use. The image
+// always keeps what was drawn (with AutoRedraw on or off), so nothing vanishes when a window is
+// covered; a PictureView widget shows it. Coordinates are in the picture's ScaleMode: twips
+// (converted with the screen's twips per pixel) or pixels.
+#include <QFont>
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/gdi.h"
+
+inline constexpr int vbTwips = 1;
+inline constexpr int vbPixels = 3;
+inline constexpr int vbFSSolid = 0;
+inline constexpr int vbFSTransparent = 1;
+
+class PictureBox {
+public:
+    PictureBox(int widthPixels = 1, int heightPixels = 1);
+    ~PictureBox();
+    PictureBox(const PictureBox&) = delete;
+    PictureBox& operator=(const PictureBox&) = delete;
+
+    // Size in pixels; resizing keeps the pixels that still fit and fills the rest with BackColor.
+    void Resize(int widthPixels, int heightPixels);
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // Size in the current ScaleMode (ScaleWidth / ScaleHeight).
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+
+    int ScaleMode = vbPixels;
+    bool AutoRedraw = true;
+    Color ForeColor = 0;
+    int FillStyle = vbFSTransparent;
+    Color FillColor = 0;
+    int DrawWidth = 1;
+    float CurrentX = 0;
+    float CurrentY = 0;
+    bool Visible = true;
+    bool Enabled = true;
+
+    Color BackColor() const { return backColor_; }
+    // Setting the background clears the picture to it, as the original control does.
+    void SetBackColor(Color c);
+
+    // Font used by Print and TextWidth/TextHeight.
+    std::string FontName = "ＭＳ Ｐゴシック";
+    float FontSize = 9;
+    bool FontBold = false;
+    bool FontItalic = false;
+    bool FontUnderline = false;
+    QFont CurrentFont() const;
+
+    // Clears to BackColor; CurrentX = CurrentY = 0.
+    void Cls();
+    // Line (x1,y1)-(x2,y2) in colour; box draws the rectangle, filled a filled rectangle.
+    // Like the original, the end point is drawn and CurrentX/Y move to (x2,y2).
+    void Line(float x1, float y1, float x2, float y2, Color color, bool box = false, bool filled = false);
+    void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor); }
+    void PSet(float x, float y, Color color);
+    // Colour at (x, y), or -1 (as 0xFFFFFFFF) outside the picture.
+    Color Point(float x, float y) const;
+    // Circle or arc of the given radius; start/end angles in radians (counter-clockwise),
+    // both 0 for a whole circle.
+    void Circle(float x, float y, float radius, Color color, double start = 0, double end = 0);
+    // Writes text at CurrentX/CurrentY in ForeColor with the current font (transparent
+    // background); afterwards CurrentX is back at its value before, CurrentY one line lower.
+    void Print(const std::string& text);
+    float TextWidth(const std::string& text) const;
+    float TextHeight(const std::string& text) const;
+
+    // Device context over the picture's pixels (the same buffer every method draws on).
+    HDC hDC();
+
+    // Copies the pixels into a QImage (format RGB32).
+    QImage ToImage() const;
+    // Replaces the pixels with an image (scaled to nothing: the picture takes the image's size).
+    void SetImage(const QImage& image);
+    // Raw pixels, 0x00BBGGRR, row after row.
+    uint32_t* Pixels();
+    const uint32_t* Pixels() const;
+
+    // Called after every change of the pixels (a widget showing the picture repaints).
+    std::function<void()> Changed;
+
+    // Unit conversion of the current ScaleMode to pixels and back.
+    float ToPixelsX(float v) const;
+    float ToPixelsY(float v) const;
+    float FromPixelsX(float px) const;
+    float FromPixelsY(float px) const;
+
+private:
+    void Touch();
+    struct Impl;
+    std::unique_ptr<Impl> d_;
+    Color backColor_ = 0xFFFFFF;
+};
+
+// Colours of the picture layer into Qt and back.
+QColor ToQColor(Color c);
+Color FromQColor(const QColor& c);

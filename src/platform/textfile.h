@@ -1,0 +1,41 @@
+#pragma once
+// Text files as the program keeps them: Shift-JIS on disk (converted with iconv's CP932, which,
+// unlike "SHIFT_JIS", keeps "\" and "~" as they are), CR LF line ends; UTF-8 in memory.
+// Every file the program writes goes through QSaveFile: the old file stays whole until the new
+// one is complete, and a failed write says so.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Converts between UTF-8 and CP932. Characters that do not convert become "?" (to CP932) or
+// U+FFFD (to UTF-8); the conversion never fails as a whole.
+std::string Utf8ToCp932(std::string_view utf8);
+std::string Cp932ToUtf8(std::string_view sjis);
+
+// Splits raw file bytes into lines at CR LF, LF or a lone CR; the last line may lack an end.
+std::vector<std::string> SplitLines(std::string_view bytes);
+
+struct TextFileResult {
+    bool ok = false;
+    std::string error;   // a short reason in the user's words when not ok
+};
+
+// Reads a whole file as CP932 lines (converted to UTF-8). nullopt when it cannot be read;
+// the reason goes to *error when given.
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::string* error = nullptr);
+// Reads raw bytes (no conversion). nullopt when it cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr);
+
+// Writes lines as CP932 with CR LF after each line, through QSaveFile.
+TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
+// Writes raw bytes through QSaveFile.
+TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes);
+
+// True when a file (not a folder) exists at path.
+bool FileExists(const std::string& path);
+// Finds a file in folder whose name equals name without regard to case; the full path, or
+// empty when there is none (the program's data file names are matched this way).
+std::string FindFileNoCase(const std::string& folder, const std::string& name);
+// folder + "/" + name (no doubled separator).
+std::string JoinPath(const std::string& folder, const std::string& name);
