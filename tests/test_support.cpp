@@ -2,12 +2,53 @@
 
 #include <filesystem>
 
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 
 namespace korvan_test {
 
+MsgAnswer FirstButton(const MsgBoxCall& call) {
+    switch (call.buttons) {
+    case MsgButtons::OK:
+    case MsgButtons::OKCancel: return MsgAnswer::OK;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+    case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+    }
+    return MsgAnswer::OK;
+}
+
+void InstallDialogDefaults() {
+    SetMsgBoxScript(FirstButton);
+    SetFileDialogScript([](const FileDialogRequest&) { return std::string(); });
+    SetFolderDialogScript([](const std::string&) { return std::string(); });
+    SetColorDialogScript([](unsigned&) { return false; });
+    ClearMsgBoxHistory();
+}
+
 void InstallTestDefaults() {
     SetScreenTwips(15, 15);
+    InstallDialogDefaults();
+}
+
+ScopedMsgAnswers::ScopedMsgAnswers(std::vector<MsgAnswer> answers) : answers_(std::move(answers)) {
+    ClearMsgBoxHistory();
+    SetMsgBoxScript([this](const MsgBoxCall& call) {
+        if (next_ < answers_.size()) return answers_[next_++];
+        return FirstButton(call);
+    });
+}
+ScopedMsgAnswers::~ScopedMsgAnswers() { SetMsgBoxScript(FirstButton); }
+
+ScopedFileDialog::ScopedFileDialog(std::vector<std::string> answers) : answers_(std::move(answers)) {
+    SetFileDialogScript([this](const FileDialogRequest& request) {
+        requests.push_back(request);
+        if (next_ < answers_.size()) return answers_[next_++];
+        return std::string();
+    });
+}
+ScopedFileDialog::~ScopedFileDialog() {
+    SetFileDialogScript([](const FileDialogRequest&) { return std::string(); });
 }
 
 std::string DataDir() { return KORVAN_DATA_DIR; }

@@ -1,0 +1,160 @@
+#include "platform/textfile.h"
+
+#include <iconv.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Converts with iconv; a character that cannot be converted (or a broken byte sequence) is
+// replaced by `replacement` and the conversion goes on one input byte later.
+std::string Convert(const char* to, const char* from, std::string_view in, std::string_view replacement) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    std::string out;
+    out.reserve(in.size() * 3 / 2 + 8);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buf[1024];
+    while (srcLeft > 0) {
+        char* dst = buf;
+        size_t dstLeft = sizeof buf;
+        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        out.append(buf, static_cast<size_t>(dst - buf));
+        if (r == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) continue;
+            // EILSEQ or EINVAL: skip one bad input byte (for UTF-8 input the whole character).
+            size_t skip = 1;
+            if (std::strcmp(from, "UTF-8") == 0) {
+                unsigned char c = static_cast<unsigned char>(*src);
+                size_t len = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+                while (skip < len && skip < srcLeft &&
+                       (static_cast<unsigned char>(src[skip]) & 0xC0) == 0x80) ++skip;
+            }
+            if (skip > srcLeft) skip = srcLeft;
+            src += skip;
+            srcLeft -= skip;
+            out.append(replacement);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    iconv(cd, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buf, static_cast<size_t>(dst - buf));
+    iconv_close(cd);
+    return out;
+}
+
+QString QPath(const std::string& path) { return QString::fromStdString(path); }
+
+std::string Reason(const QString& qtError) { return qtError.toStdString(); }
+
+}  // namespace
+
+std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?"); }
+std::string Cp932ToUtf8(std::string_view sjis) { return Convert("UTF-8", "CP932", sjis, "\xEF\xBF\xBD"); }
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.emplace_back(bytes.substr(start, i - start));
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
+    QFile f(QPath(path));
+    if (!QFileInfo(f).isFile()) {
+        if (error) *error = "ファイルが見つかりません。";
+        return std::nullopt;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error) *error = "ファイルを開けません。(" + Reason(f.errorString()) + ")";
+        return std::nullopt;
+    }
+    QByteArray data = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (error) *error = "ファイルを読み込めません。(" + Reason(f.errorString()) + ")";
+        return std::nullopt;
+    }
+    return std::string(data.constData(), static_cast<size_t>(data.size()));
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::string* error) {
+    auto bytes = ReadFileBytes(path, error);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines = SplitLines(*bytes);
+    for (auto& line : lines) line = Cp932ToUtf8(line);
+    return lines;
+}
+
+TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes) {
+    TextFileResult result;
+    QSaveFile f(QPath(path));
+    if (!f.open(QIODevice::WriteOnly)) {
+        result.error = "ファイルを作成できません。(" + Reason(f.errorString()) + ")";
+        return result;
+    }
+    qint64 written = f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (written != static_cast<qint64>(bytes.size())) {
+        result.error = "ファイルに書き込めません。(" + Reason(f.errorString()) + ")";
+        f.cancelWriting();   // the old file is left as it was
+        return result;
+    }
+    if (!f.commit()) {
+        result.error = "ファイルを保存できません。(" + Reason(f.errorString()) + ")";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += Utf8ToCp932(line);
+        bytes += "\r\n";
+    }
+    return WriteFileBytes(path, bytes);
+}
+
+bool FileExists(const std::string& path) {
+    if (path.empty()) return false;
+    return QFileInfo(QPath(path)).isFile();
+}
+
+std::string FindFileNoCase(const std::string& folder, const std::string& name) {
+    std::string exact = JoinPath(folder, name);
+    if (FileExists(exact)) return exact;
+    QDir dir(QPath(folder.empty() ? std::string(".") : folder));
+    const QString wanted = QString::fromStdString(name);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return JoinPath(folder, entry.toStdString());
+    }
+    return {};
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (name.empty()) return folder;
+    bool folderEnds = folder.back() == '/';
+    bool nameStarts = name.front() == '/';
+    if (folderEnds && nameStarts) return folder + name.substr(1);
+    if (folderEnds || nameStarts) return folder + name;
+    return folder + "/" + name;
+}
