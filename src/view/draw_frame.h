@@ -33,10 +33,14 @@ void PenBrushDelete();
 // The routine of a draw code (nullptr for a code outside the 36).
 PartDrawRoutine DrawRoutine(int drawCode);
 
-// Pixel conversion shared by the routines: k = 576 x scale; x = nearest(v x k / ScreenTwipsX).
-int PixelX(float v, float k);
-int PixelY(float v, float k);
-int PixelXFloor(float v, float k);
-int PixelYFloor(float v, float k);
+// Pixel conversion shared by the routines: k = 576 x scale (held as a float); the centimetre
+// sum v is worked out in double; x = nearest(v x k / ScreenTwipsX), a half to the even pixel,
+// y likewise with ScreenTwipsY; the Floor forms round down instead. A twips value below 1 is
+// taken as 1, and a result is kept within +-2^28 pixels (a non-number gives 0), so that no
+// division by zero and no overflow of the sums the routines form from pixels reaches a pixel.
+int PixelX(double v, float k);
+int PixelY(double v, float k);
+int PixelXFloor(double v, float k);
+int PixelYFloor(double v, float k);
 // v / sqrt(2) as the routines compute it: sqrt(v x v / 2) in double precision.
 double Diag(double v);
