@@ -1,0 +1,60 @@
+#pragma once
+// The part colour table: for each colour set (0 screen, 1 print), part group (11..16 Oval,
+// 61..66 Jr) and colour index (1 border colour, 2 parts colour 1, 3 parts colour 2) one colour
+// 0x00BBGGRR, and the ground colour of the sheet pictures. Filled with built-in defaults at
+// start, then entry by entry from the colour file "KORVANTD.COL" when there is one.
+// No Qt here.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/gdi.h"
+
+inline constexpr int kColorSets = 2;
+inline constexpr int kPartGroups = 12;
+inline constexpr std::array<int, kPartGroups> kPartGroupList{11, 12, 13, 14, 15, 16, 61, 62, 63, 64, 65, 66};
+
+// PartsColor[set][group place][colour index - 1]; the group place is PartGroupIndex(group).
+extern std::array<std::array<std::array<Color, 3>, kPartGroups>, kColorSets> PartsColor;
+// Ground of the sheet pictures.
+extern Color SheetBackColor;
+
+// Place of a part group in PartsColor (0..11), or -1 for any other number.
+int PartGroupIndex(int partGroup);
+
+// Sets SheetBackColor and every cell of PartsColor to the defaults.
+void ColorDefaultSet();
+
+// Stores one value: part group 0 the ground colour (whatever set and index), one of the twelve
+// groups with index 1..3 and set 0 or 1 its cell; anything else stores nothing.
+void ColorFileValueSet(int set, int partGroup, int colorIndex, int32_t value);
+
+// One line of the colour file as the reader takes it apart.
+struct ColorFileEntry {
+    int set = 0;          // the set in force for this line
+    int partGroup = 0;    // characters 2-3
+    int colorIndex = 0;   // character 5
+    int32_t value = 0;    // from character 9
+};
+// Reads one line: character 1 "C" or "P" changes the current set (any other keeps it); the
+// entry is returned when the line holds one. A line holds no entry (and changes nothing, the
+// set included) when characters 2-3 or the text from character 9 hold no number, or when the
+// value does not fit a 32-bit colour.
+bool ColorFileLineRead(std::string_view line, int& currentSet, ColorFileEntry& entry);
+
+// Applies the lines of a colour file to the table, in order (the current set starts at 0).
+void ColorFileParse(const std::vector<std::string>& lines);
+
+// Reads the colour file of the program folder (ProgramDirectory + "KORVANTD.COL", the name
+// matched without regard to case) into the table. False when there is no such file or it
+// cannot be read; the table is then as it was.
+bool ColorFileLoad();
+// The same from a given path.
+bool ColorFileLoadFrom(const std::string& path);
+
+// The colours of a part group in a set; 0 for any other group or set.
+Color BorderColorGet(int partGroup, int set);
+Color Parts1ColorGet(int partGroup, int set);
+Color Parts2ColorGet(int partGroup, int set);

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "catalogue/colors.h"
+#include "test_support.h"
+
+namespace {
+
+class Colors : public ::testing::Test {
+protected:
+    void SetUp() override { ColorDefaultSet(); }
+};
+
+// The default colours of every group, checked in both sets.
+TEST_F(Colors, Defaults) {
+    struct Row { int kind; Color parts2; };
+    const Row rows[] = {{1, 0x808080}, {2, 0x808080}, {3, 0x8080FF}, {4, 0xFF8080}, {5, 0x808080}, {6, 0xC0C0C0}};
+    for (int set = 0; set < 2; ++set)
+        for (int circuit : {1, 6})
+            for (const auto& r : rows) {
+                const int group = circuit * 10 + r.kind;
+                EXPECT_EQ(BorderColorGet(group, set), 0u) << group;
+                EXPECT_EQ(Parts1ColorGet(group, set), 8421504u) << group;
+                EXPECT_EQ(Parts2ColorGet(group, set), r.parts2) << group;
+            }
+    EXPECT_EQ(SheetBackColor, 16777215u);
+}
+
+TEST_F(Colors, GettersRefuseOtherGroupsAndSets) {
+    for (int set = 0; set < 2; ++set)
+        for (int g = 0; g < kPartGroups; ++g)
+            for (int i = 1; i <= 3; ++i)
+                ColorFileValueSet(set, kPartGroupList[g], i, 1000 + set * 100 + g * 10 + i);
+    for (int group : {0, 17, 60, 10, 67, -11})
+        for (int set : {0, 1}) {
+            EXPECT_EQ(BorderColorGet(group, set), 0u);
+            EXPECT_EQ(Parts1ColorGet(group, set), 0u);
+            EXPECT_EQ(Parts2ColorGet(group, set), 0u);
+        }
+    for (int set : {2, -1}) EXPECT_EQ(Parts2ColorGet(11, set), 0u);
+    // Each group gives its own cells.
+    for (int set = 0; set < 2; ++set)
+        for (int g = 0; g < kPartGroups; ++g) {
+            EXPECT_EQ(BorderColorGet(kPartGroupList[g], set), Color(1000 + set * 100 + g * 10 + 1));
+            EXPECT_EQ(Parts1ColorGet(kPartGroupList[g], set), Color(1000 + set * 100 + g * 10 + 2));
+            EXPECT_EQ(Parts2ColorGet(kPartGroupList[g], set), Color(1000 + set * 100 + g * 10 + 3));
+        }
+}
+
+TEST_F(Colors, FileLines) {
+    ColorFileParse({"B00_0 = 0"});
+    EXPECT_EQ(SheetBackColor, 0u);
+    EXPECT_EQ(Parts2ColorGet(13, 0), 0x8080FFu);
+
+    ColorDefaultSet();
+    ColorFileParse({"P13_3 = 255"});
+    EXPECT_EQ(Parts2ColorGet(13, 1), 255u);
+    EXPECT_EQ(Parts2ColorGet(13, 0), 0x8080FFu);
+
+    // The ground line and a lower-case line keep the set of the line before.
+    ColorDefaultSet();
+    ColorFileParse({"P11_1 = 1", "B00_0 = 5", "C12_1 = 2", "P12_2 = 3", "c16_3 = 4", "x15_1 = 6"});
+    EXPECT_EQ(BorderColorGet(11, 1), 1u);
+    EXPECT_EQ(SheetBackColor, 5u);
+    EXPECT_EQ(BorderColorGet(12, 0), 2u);
+    EXPECT_EQ(Parts1ColorGet(12, 1), 3u);
+    EXPECT_EQ(Parts2ColorGet(16, 1), 4u);
+    EXPECT_EQ(Parts2ColorGet(16, 0), 0xC0C0C0u);
+    EXPECT_EQ(BorderColorGet(15, 1), 6u);
+    ColorDefaultSet();
+    ColorFileParse({"c16_3 = 4"});
+    EXPECT_EQ(Parts2ColorGet(16, 0), 4u);
+
+    // Keys naming no cell change nothing; a value followed by text reads as its number; a key
+    // that comes twice keeps its last value; the value may be written in &H form.
+    ColorDefaultSet();
+    ColorFileParse({"C17_1 = 9", "C60_1 = 9", "C11_0 = 9", "C11_4 = 9", "C64_2 = 255 red",
+                    "C65_1 = 7", "C65_1 = 8", "P66_2 = &HFF00FF"});
+    EXPECT_EQ(BorderColorGet(11, 0), 0u);
+    EXPECT_EQ(Parts1ColorGet(11, 0), 8421504u);
+    EXPECT_EQ(Parts1ColorGet(64, 0), 255u);
+    EXPECT_EQ(BorderColorGet(65, 0), 8u);
+    EXPECT_EQ(Parts1ColorGet(66, 1), 0xFF00FFu);
+    EXPECT_EQ(SheetBackColor, 0xFFFFFFu);
+}
+
+TEST_F(Colors, LinesWithoutAnEntryChangeNothing) {
+    // Empty lines, lines without a key number or without a value, and values that do not fit a
+    // 32-bit colour leave the ground white, every cell and the current set as they were.
+    ColorFileParse({"P11_1 = 1", "", "   ", "Cxx_1 = 5", "C", "C11_1 = ", "C11_1 = abc",
+                    "C11_1 = 99999999999", "C11_1 = -99999999999", "C11_1 = 1E40", "P12_1 = 2"});
+    EXPECT_EQ(SheetBackColor, 0xFFFFFFu);
+    EXPECT_EQ(BorderColorGet(11, 1), 1u);
+    EXPECT_EQ(BorderColorGet(11, 0), 0u);
+    EXPECT_EQ(BorderColorGet(12, 1), 2u);
+    ColorDefaultSet();
+    ColorFileParse({"P11_1 = 1", "C", "12_1 = 3"});
+    EXPECT_EQ(BorderColorGet(12, 1), 0u) << "line \"C\" must not switch to the screen set";
+    EXPECT_EQ(BorderColorGet(12, 0), 0u);
+    ColorDefaultSet();
+    ColorFileParse({"C11_1 = 4294967295"});
+    EXPECT_EQ(BorderColorGet(11, 0), 0u);
+    ColorFileParse({"C11_1 = 2147483647"});
+    EXPECT_EQ(BorderColorGet(11, 0), 2147483647u);
+}
+
+TEST_F(Colors, FileOnDisk) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(korvan_test::OutputDir()) / "colorfile";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    EXPECT_FALSE(ColorFileLoadFrom((folder / "korvantd.col").string()));
+    EXPECT_EQ(SheetBackColor, 0xFFFFFFu);
+    {
+        std::ofstream out(folder / "korvantd.col", std::ios::binary);
+        out << "C16_2 = 255\r\nB00_0 = 12632256\r\n\r\nP61_1 = 65280";
+    }
+    EXPECT_TRUE(ColorFileLoadFrom((folder / "korvantd.col").string()));
+    EXPECT_EQ(Parts1ColorGet(16, 0), 255u);
+    EXPECT_EQ(Parts1ColorGet(66, 0), 8421504u);
+    EXPECT_EQ(SheetBackColor, 12632256u);
+    EXPECT_EQ(BorderColorGet(61, 1), 65280u);
+}
+
+}  // namespace
