@@ -96,7 +96,20 @@ public:
     void DoArc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) override;
 
     void SetPixel(int x, int y, Color c);
+    // The colour at (x, y), or 0xFFFFFFFF outside the buffer.
     Color GetPixel(int x, int y) const;
+
+    // Primitives shared with the picture box, all clipped to the buffer whatever the
+    // coordinates. A line from (x0, y0) toward (x1, y1) with its end pixel left out.
+    void RasterLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Color color);
+    // The outline of the ellipse about (cx, cy) with radii rx, ry, counter-clockwise on the
+    // screen from startAngle to endAngle (radians from 3 o'clock), or whole.
+    void RasterEllipse(double cx, double cy, double rx, double ry, double startAngle, double endAngle,
+                       bool whole, Color color);
+    // The inside of that ellipse, outline included.
+    void RasterFillEllipse(double cx, double cy, double rx, double ry, Color color);
+    // Every pixel of the rectangle between two corners, both included.
+    void RasterFillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Color color);
     int Width() const { return width_; }
     int Height() const { return height_; }
 

@@ -85,6 +85,8 @@ public:
 
     // Called after every change of the pixels (a widget showing the picture repaints).
     std::function<void()> Changed;
+    // Reports a change made through hDC() (whose calls do not report themselves).
+    void Refresh();
 
     // Unit conversion of the current ScaleMode to pixels and back.
     float ToPixelsX(float v) const;

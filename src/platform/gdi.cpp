@@ -1,0 +1,445 @@
+#include "platform/gdi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <variant>
+
+// Pens and brushes live in one table keyed by handle. Two stock objects never leave it: the
+// black pen and the hollow brush every device context starts with. They are not counted by
+// GdiObjectCount and DeleteObject leaves them alone.
+namespace {
+
+using GdiObject = std::variant<GdiPen, GdiBrush>;
+
+constexpr HGDIOBJ kStockBlackPen = 1;
+constexpr HGDIOBJ kStockHollowBrush = 2;
+constexpr HGDIOBJ kFirstHandle = 16;
+
+struct ObjectTable {
+    std::map<HGDIOBJ, GdiObject> objects;
+    HGDIOBJ next = kFirstHandle;
+    ObjectTable() {
+        objects[kStockBlackPen] = GdiPen{PS_SOLID, 1, 0};
+        objects[kStockHollowBrush] = GdiBrush{true, 0};
+    }
+    HGDIOBJ Add(const GdiObject& o) {
+        // Handles are never reused while the program runs (until the counter wraps, which it
+        // would take two thousand million objects to reach).
+        if (next <= kFirstHandle - 1 || next == INT32_MAX) next = kFirstHandle;
+        while (objects.count(next)) ++next;
+        HGDIOBJ h = next++;
+        objects[h] = o;
+        return h;
+    }
+};
+
+ObjectTable& Table() {
+    static ObjectTable table;
+    return table;
+}
+
+const GdiPen& DefaultPen() {
+    static const GdiPen pen{PS_SOLID, 1, 0};
+    return pen;
+}
+const GdiBrush& DefaultBrush() {
+    static const GdiBrush brush{true, 0};
+    return brush;
+}
+
+// The pen and brush a context draws with: a handle deleted while selected draws as the stock
+// object of its kind rather than reading a freed entry.
+const GdiPen& EffectivePen(HGDIOBJ h) {
+    const GdiPen* p = PenOf(h);
+    return p ? *p : DefaultPen();
+}
+const GdiBrush& EffectiveBrush(HGDIOBJ h) {
+    const GdiBrush* b = BrushOf(h);
+    return b ? *b : DefaultBrush();
+}
+
+using Wide = __int128;
+
+// Floor and ceiling of a / b for b > 0.
+Wide FloorDiv(Wide a, Wide b) {
+    Wide q = a / b;
+    if ((a % b != 0) && (a < 0)) --q;
+    return q;
+}
+Wide CeilDiv(Wide a, Wide b) {
+    Wide q = a / b;
+    if ((a % b != 0) && (a > 0)) ++q;
+    return q;
+}
+
+}  // namespace
+
+HGDIOBJ CreatePen(int style, int width, Color color) {
+    return Table().Add(GdiPen{style, width < 1 ? 1 : width, color & 0xFFFFFF});
+}
+
+HGDIOBJ CreateSolidBrush(Color color) { return Table().Add(GdiBrush{false, color & 0xFFFFFF}); }
+
+HGDIOBJ HollowBrush() { return kStockHollowBrush; }
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    if (!dc) return 0;
+    return dc->Select(object);
+}
+
+bool DeleteObject(HGDIOBJ object) {
+    if (object == kStockBlackPen || object == kStockHollowBrush) return false;
+    return Table().objects.erase(object) > 0;
+}
+
+int GdiObjectCount() {
+    int n = 0;
+    for (const auto& [h, o] : Table().objects)
+        if (h >= kFirstHandle) ++n;
+    return n;
+}
+
+const GdiPen* PenOf(HGDIOBJ object) {
+    auto it = Table().objects.find(object);
+    if (it == Table().objects.end()) return nullptr;
+    return std::get_if<GdiPen>(&it->second);
+}
+
+const GdiBrush* BrushOf(HGDIOBJ object) {
+    auto it = Table().objects.find(object);
+    if (it == Table().objects.end()) return nullptr;
+    return std::get_if<GdiBrush>(&it->second);
+}
+
+bool Polygon(HDC dc, const POINTAPI* points, int count) {
+    if (!dc || !points || count < 2) return false;
+    dc->DoPolygon(points, count);
+    return true;
+}
+
+bool MoveToEx(HDC dc, int x, int y, POINTAPI* previous) {
+    if (!dc) return false;
+    // Read the previous position before moving: the caller may hand in a point that is also
+    // the source of x and y.
+    const POINTAPI before = dc->CurrentPosition();
+    dc->DoMoveTo(x, y);
+    if (previous) *previous = before;
+    return true;
+}
+
+bool LineTo(HDC dc, int x, int y) {
+    if (!dc) return false;
+    dc->DoLineTo(x, y);
+    return true;
+}
+
+bool Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    if (!dc) return false;
+    dc->DoArc(left, top, right, bottom, xStart, yStart, xEnd, yEnd);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// DeviceContext
+
+DeviceContext::DeviceContext() : pen_(kStockBlackPen), brush_(kStockHollowBrush), position_{} {}
+DeviceContext::~DeviceContext() = default;
+
+HGDIOBJ DeviceContext::Select(HGDIOBJ object) {
+    if (PenOf(object)) {
+        HGDIOBJ old = pen_;
+        pen_ = object;
+        return old;
+    }
+    if (BrushOf(object)) {
+        HGDIOBJ old = brush_;
+        brush_ = object;
+        return old;
+    }
+    return 0;
+}
+
+void DeviceContext::DoMoveTo(int x, int y) { position_ = POINTAPI{x, y}; }
+
+// ---------------------------------------------------------------------------------------------
+// RasterDC
+
+RasterDC::RasterDC(uint32_t* pixels, int width, int height) { Retarget(pixels, width, height); }
+
+void RasterDC::Retarget(uint32_t* pixels, int width, int height) {
+    pixels_ = pixels;
+    width_ = pixels ? std::max(0, width) : 0;
+    height_ = pixels ? std::max(0, height) : 0;
+}
+
+void RasterDC::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[size_t(y) * size_t(width_) + size_t(x)] = c & 0xFFFFFF;
+}
+
+Color RasterDC::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0xFFFFFFFF;
+    return pixels_[size_t(y) * size_t(width_) + size_t(x)];
+}
+
+// A line from (x0, y0) toward (x1, y1), its end pixel left out. Pixel i along the major axis
+// lies at minor offset round(i * dMinor / dMajor) (a half rounds away from the start), which is
+// what integer Bresenham stepping gives; computing it in closed form lets the loop visit only
+// the steps inside the buffer, so coordinates of any size cost at most one buffer side.
+void RasterDC::RasterLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Color color) {
+    if (!pixels_) return;
+    const int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const int64_t dy = y1 > y0 ? y1 - y0 : y0 - y1;
+    const int sx = x1 >= x0 ? 1 : -1;
+    const int sy = y1 >= y0 ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const int64_t n = xMajor ? dx : dy;
+    if (n == 0) return;
+    const int64_t minor = xMajor ? dy : dx;
+    // Steps whose major coordinate lies inside the buffer.
+    const int64_t m0 = xMajor ? x0 : y0;
+    const int ms = xMajor ? sx : sy;
+    const int64_t limit = xMajor ? width_ : height_;
+    if (limit <= 0) return;
+    // major = m0 + ms * i, need 0 <= major < limit and 0 <= i < n.
+    int64_t iLo, iHi;   // inclusive
+    if (ms > 0) {
+        iLo = -m0;
+        iHi = limit - 1 - m0;
+    } else {
+        iLo = m0 - (limit - 1);
+        iHi = m0;
+    }
+    iLo = std::max<int64_t>(iLo, 0);
+    iHi = std::min<int64_t>(iHi, n - 1);
+    const int64_t minorStart = xMajor ? y0 : x0;
+    const int mss = xMajor ? sy : sx;
+    for (int64_t i = iLo; i <= iHi; ++i) {
+        const Wide off = FloorDiv(Wide(2) * Wide(i) * Wide(minor) + Wide(n), Wide(2) * Wide(n));
+        const Wide mc = Wide(minorStart) + Wide(mss) * off;
+        const int64_t major = m0 + ms * i;
+        if (xMajor) {
+            if (mc >= 0 && mc < height_) SetPixel(int(major), int(mc), color);
+        } else {
+            if (mc >= 0 && mc < width_) SetPixel(int(mc), int(major), color);
+        }
+    }
+}
+
+void RasterDC::DoLineTo(int x, int y) {
+    const GdiPen& pen = EffectivePen(pen_);
+    if (pen.style != PS_NULL && pixels_)
+        RasterLine(position_.x, position_.y, x, y, pen.color);
+    position_ = POINTAPI{x, y};
+}
+
+// Odd-even fill: on row y, an edge counts when y lies in [its top, its bottom) (horizontal edges
+// never count), crossing at the exact rational x; pixels from the ceiling of a left crossing up
+// to, but not including, the ceiling of the next crossing are filled. That is the top-left rule:
+// a rectangle (0,0)-(10,10) fills pixels 0 to 9, and the pen's outline then covers the edges.
+void RasterDC::DoPolygon(const POINTAPI* points, int count) {
+    if (!pixels_ || count < 2) return;
+    const GdiBrush& brush = EffectiveBrush(brush_);
+    if (!brush.hollow && width_ > 0 && height_ > 0) {
+        int64_t yMin = points[0].y, yMax = points[0].y;
+        for (int i = 1; i < count; ++i) {
+            yMin = std::min<int64_t>(yMin, points[i].y);
+            yMax = std::max<int64_t>(yMax, points[i].y);
+        }
+        const int64_t rowFrom = std::max<int64_t>(yMin, 0);
+        const int64_t rowTo = std::min<int64_t>(yMax, height_);   // exclusive
+        std::vector<int64_t> xs;
+        xs.reserve(size_t(count));
+        for (int64_t y = rowFrom; y < rowTo; ++y) {
+            xs.clear();
+            for (int i = 0; i < count; ++i) {
+                const POINTAPI& a = points[i];
+                const POINTAPI& b = points[(i + 1) % count];
+                if (a.y == b.y) continue;
+                const POINTAPI& top = a.y < b.y ? a : b;
+                const POINTAPI& bot = a.y < b.y ? b : a;
+                if (y < top.y || y >= bot.y) continue;
+                // x = top.x + (y - top.y) * (bot.x - top.x) / (bot.y - top.y), rounded up.
+                const Wide num = Wide(y - top.y) * Wide(int64_t(bot.x) - top.x);
+                const Wide den = Wide(int64_t(bot.y) - top.y);
+                const Wide xc = Wide(top.x) + CeilDiv(num, den);
+                // Clamp to just outside the buffer: what lies beyond fills nothing anyway.
+                const Wide lo = -1, hi = Wide(width_) + 1;
+                xs.push_back(int64_t(xc < lo ? lo : (xc > hi ? hi : xc)));
+            }
+            std::sort(xs.begin(), xs.end());
+            for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+                const int64_t from = std::max<int64_t>(xs[k], 0);
+                const int64_t to = std::min<int64_t>(xs[k + 1], width_);
+                uint32_t* row = pixels_ + size_t(y) * size_t(width_);
+                for (int64_t x = from; x < to; ++x) row[x] = brush.color;
+            }
+        }
+    }
+    const GdiPen& pen = EffectivePen(pen_);
+    if (pen.style == PS_NULL) return;
+    for (int i = 0; i < count; ++i) {
+        const POINTAPI& a = points[i];
+        const POINTAPI& b = points[(i + 1) % count];
+        RasterLine(a.x, a.y, b.x, b.y, pen.color);
+    }
+    // A polygon whose points all coincide still marks its point, as an outline would.
+    bool allSame = true;
+    for (int i = 1; i < count && allSame; ++i) allSame = points[i] == points[0];
+    if (allSame) SetPixel(points[0].x, points[0].y, pen.color);
+}
+
+namespace {
+constexpr double kTwoPi = 6.283185307179586476925286766559;
+constexpr double kAngleEps = 1e-9;
+// Whole pixel of a real coordinate, or nothing when it is too far out to matter.
+bool PixelOf(double v, int64_t& out) {
+    if (!(std::fabs(v) < 4e9)) return false;
+    out = std::llround(v);
+    return true;
+}
+}  // namespace
+
+// The arc of the ellipse inscribed in the rectangle: its centre the rectangle's centre, its
+// radii half the sides, so the curve touches all four sides (as the polygon edges the part
+// routines draw beside an arc reach the same pixel columns and rows).
+void RasterDC::DoArc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    const GdiPen& pen = EffectivePen(pen_);
+    if (!pixels_ || pen.style == PS_NULL) return;
+    const double l = std::min(left, right), r = std::max(left, right);
+    const double t = std::min(top, bottom), b = std::max(top, bottom);
+    const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
+    const double a0 = std::atan2(-(double(yStart) - cy), double(xStart) - cx);
+    const double a1 = std::atan2(-(double(yEnd) - cy), double(xEnd) - cx);
+    // Start and end rays that coincide give the whole ellipse.
+    const double d = std::fmod(a1 - a0 + 2 * kTwoPi, kTwoPi);
+    const bool whole = d < 1e-12 || d > kTwoPi - 1e-12;
+    RasterEllipse(cx, cy, (r - l) / 2.0, (b - t) / 2.0, a0, a1, whole, pen.color);
+}
+
+// The ellipse traced pixel by pixel: along x where the curve is flatter than 45 degrees,
+// along y where it is steeper, each position rounded to the nearest pixel, only over the rows
+// and columns of the buffer. A pixel belongs to the arc when its direction from the centre
+// lies counter-clockwise (on the screen) from the start angle to the end angle, both included.
+void RasterDC::RasterEllipse(double cx, double cy, double rx, double ry, double startAngle, double endAngle,
+                             bool whole, Color color) {
+    if (!pixels_ || width_ <= 0 || height_ <= 0) return;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
+    if (!(rx > 0) || !(ry > 0)) return;
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) whole = true;
+    const double a0 = whole ? 0 : std::fmod(std::fmod(startAngle, kTwoPi) + kTwoPi, kTwoPi);
+    const double span = whole ? kTwoPi : std::fmod(std::fmod(endAngle - startAngle, kTwoPi) + 2 * kTwoPi, kTwoPi);
+
+    auto plot = [&](double px, double py) {
+        int64_t ix, iy;
+        if (!PixelOf(px, ix) || !PixelOf(py, iy)) return;
+        if (ix < 0 || iy < 0 || ix >= width_ || iy >= height_) return;
+        if (!whole) {
+            const double ang = std::atan2(-(double(iy) - cy), double(ix) - cx);
+            const double d = std::fmod(ang - a0 + 2 * kTwoPi, kTwoPi);
+            if (!(d <= span + kAngleEps || d >= kTwoPi - kAngleEps)) return;
+        }
+        SetPixel(int(ix), int(iy), color);
+    };
+
+    // Where the slope is 45 degrees: |x - cx| = rx^2 / sqrt(rx^2 + ry^2), likewise for y.
+    const double hyp = std::hypot(rx, ry);
+    const double xTurn = rx * (rx / hyp), yTurn = ry * (ry / hyp);
+    {
+        const double from = std::max(std::ceil(cx - xTurn), 0.0);
+        const double to = std::min(std::floor(cx + xTurn), double(width_ - 1));
+        for (double x = from; x <= to; x += 1) {
+            const double u = (x - cx) / rx;
+            const double v = ry * std::sqrt(std::max(0.0, 1 - u * u));
+            plot(x, cy - v);
+            plot(x, cy + v);
+        }
+    }
+    {
+        const double from = std::max(std::ceil(cy - yTurn), 0.0);
+        const double to = std::min(std::floor(cy + yTurn), double(height_ - 1));
+        for (double y = from; y <= to; y += 1) {
+            const double u = (y - cy) / ry;
+            const double v = rx * std::sqrt(std::max(0.0, 1 - u * u));
+            plot(cx - v, y);
+            plot(cx + v, y);
+        }
+    }
+}
+
+void RasterDC::RasterFillEllipse(double cx, double cy, double rx, double ry, Color color) {
+    if (!pixels_ || width_ <= 0 || height_ <= 0) return;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry)) return;
+    if (rx < 0 || ry < 0) return;
+    const double from = std::max(std::ceil(cy - ry), 0.0);
+    const double to = std::min(std::floor(cy + ry), double(height_ - 1));
+    for (double y = from; y <= to; y += 1) {
+        const double u = ry > 0 ? (y - cy) / ry : 0;
+        const double v = rx * std::sqrt(std::max(0.0, 1 - u * u));
+        int64_t x0, x1;
+        if (!PixelOf(std::max(cx - v, -1.0), x0) || !PixelOf(std::min(cx + v, double(width_)), x1)) continue;
+        RasterFillRect(x0, int64_t(y), x1, int64_t(y), color);
+    }
+    RasterEllipse(cx, cy, rx, ry, 0, 0, true, color);
+}
+
+void RasterDC::RasterFillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Color color) {
+    if (!pixels_) return;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    x0 = std::max<int64_t>(x0, 0);
+    y0 = std::max<int64_t>(y0, 0);
+    x1 = std::min<int64_t>(x1, int64_t(width_) - 1);
+    y1 = std::min<int64_t>(y1, int64_t(height_) - 1);
+    for (int64_t y = y0; y <= y1; ++y) {
+        uint32_t* row = pixels_ + size_t(y) * size_t(width_);
+        for (int64_t x = x0; x <= x1; ++x) row[x] = color & 0xFFFFFF;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// RecordingDC
+
+namespace {
+RecordingDC::Call MakeCall(RecordingDC::Op op, HGDIOBJ pen, HGDIOBJ brush) {
+    RecordingDC::Call c;
+    c.op = op;
+    c.pen = EffectivePen(pen);
+    c.brush = EffectiveBrush(brush);
+    return c;
+}
+}  // namespace
+
+void RecordingDC::DoPolygon(const POINTAPI* points, int count) {
+    Call c = MakeCall(Op::Polygon, pen_, brush_);
+    c.points.assign(points, points + count);
+    calls.push_back(std::move(c));
+}
+
+void RecordingDC::DoMoveTo(int x, int y) {
+    Call c = MakeCall(Op::MoveTo, pen_, brush_);
+    c.points.push_back(POINTAPI{x, y});
+    calls.push_back(std::move(c));
+    DeviceContext::DoMoveTo(x, y);
+}
+
+void RecordingDC::DoLineTo(int x, int y) {
+    Call c = MakeCall(Op::LineTo, pen_, brush_);
+    c.points.push_back(POINTAPI{x, y});
+    calls.push_back(std::move(c));
+    position_ = POINTAPI{x, y};
+}
+
+void RecordingDC::DoArc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd) {
+    Call c = MakeCall(Op::Arc, pen_, brush_);
+    c.points = {POINTAPI{left, top}, POINTAPI{right, bottom}, POINTAPI{xStart, yStart}, POINTAPI{xEnd, yEnd}};
+    calls.push_back(std::move(c));
+}
+
+std::vector<RecordingDC::Call> RecordingDC::PolygonCalls() const {
+    std::vector<Call> out;
+    for (const Call& c : calls)
+        if (c.op == Op::Polygon) out.push_back(c);
+    return out;
+}

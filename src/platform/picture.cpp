@@ -1,0 +1,296 @@
+#include "platform/picture.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <vector>
+
+#include "platform/fonts.h"
+#include "platform/screen.h"
+
+// The pixels are 0x00BBGGRR words; on a little-endian machine their bytes run R, G, B, 0,
+// which is QImage's RGBX8888 layout, so text is painted straight into the buffer.
+static_assert(std::endian::native == std::endian::little, "the picture buffer assumes little-endian words");
+
+namespace {
+
+constexpr int kMaxSide = 32767;   // the largest picture side accepted
+
+int ClampSide(int v) { return std::clamp(v, 1, kMaxSide); }
+
+// A real pixel coordinate to a whole one, nearest, kept far outside the buffer when huge or not
+// a number (so the raster primitives clip it away).
+int64_t WholePixel(float v) {
+    if (std::isnan(v)) return INT64_MIN / 4;
+    const double d = std::clamp(double(v), -1e12, 1e12);
+    return std::llround(d);
+}
+
+double TwipsX() {
+    const double t = ScreenTwipsPerPixelX();
+    return t > 0 ? t : 15.0;
+}
+double TwipsY() {
+    const double t = ScreenTwipsPerPixelY();
+    return t > 0 ? t : 15.0;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string cur;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            cur += c;
+        }
+    }
+    lines.push_back(cur);
+    return lines;
+}
+
+}  // namespace
+
+struct PictureBox::Impl {
+    int width = 1;
+    int height = 1;
+    std::vector<uint32_t> pixels;
+    RasterDC dc{nullptr, 0, 0};
+
+    void Bind() { dc.Retarget(pixels.data(), width, height); }
+
+    // An image over the buffer, its resolution that of the screen so point sizes come out in
+    // the same pixels as on the original screen.
+    QImage Wrap() {
+        QImage img(reinterpret_cast<uchar*>(pixels.data()), width, height, width * 4, QImage::Format_RGBX8888);
+        img.setDotsPerMeterX(int(std::lround(1440.0 / TwipsX() / 0.0254)));
+        img.setDotsPerMeterY(int(std::lround(1440.0 / TwipsY() / 0.0254)));
+        return img;
+    }
+    // Painting through the wrapper sets the unused top byte; keep every word 0x00BBGGRR.
+    void MaskRows(int y0, int y1) {
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, height - 1);
+        for (int y = y0; y <= y1; ++y) {
+            uint32_t* row = pixels.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) row[x] &= 0xFFFFFF;
+        }
+    }
+};
+
+PictureBox::PictureBox(int widthPixels, int heightPixels) : d_(std::make_unique<Impl>()) {
+    d_->width = ClampSide(widthPixels);
+    d_->height = ClampSide(heightPixels);
+    d_->pixels.assign(size_t(d_->width) * size_t(d_->height), backColor_);
+    d_->Bind();
+}
+
+PictureBox::~PictureBox() = default;
+
+void PictureBox::Resize(int widthPixels, int heightPixels) {
+    const int w = ClampSide(widthPixels), h = ClampSide(heightPixels);
+    if (w == d_->width && h == d_->height) return;
+    std::vector<uint32_t> next(size_t(w) * size_t(h), backColor_);
+    const int cw = std::min(w, d_->width), ch = std::min(h, d_->height);
+    for (int y = 0; y < ch; ++y)
+        std::copy_n(d_->pixels.data() + size_t(y) * size_t(d_->width), cw, next.data() + size_t(y) * size_t(w));
+    d_->pixels.swap(next);
+    d_->width = w;
+    d_->height = h;
+    d_->Bind();
+    Touch();
+}
+
+int PictureBox::PixelWidth() const { return d_->width; }
+int PictureBox::PixelHeight() const { return d_->height; }
+float PictureBox::ScaleWidth() const { return FromPixelsX(float(d_->width)); }
+float PictureBox::ScaleHeight() const { return FromPixelsY(float(d_->height)); }
+
+void PictureBox::SetBackColor(Color c) {
+    backColor_ = c & 0xFFFFFF;
+    std::fill(d_->pixels.begin(), d_->pixels.end(), backColor_);
+    Touch();
+}
+
+QFont PictureBox::CurrentFont() const { return MakeFont(FontName, FontSize, FontBold, FontItalic, FontUnderline); }
+
+void PictureBox::Cls() {
+    std::fill(d_->pixels.begin(), d_->pixels.end(), backColor_);
+    CurrentX = 0;
+    CurrentY = 0;
+    Touch();
+}
+
+void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool box, bool filled) {
+    const int64_t ax = WholePixel(ToPixelsX(x1)), ay = WholePixel(ToPixelsY(y1));
+    const int64_t bx = WholePixel(ToPixelsX(x2)), by = WholePixel(ToPixelsY(y2));
+    RasterDC& dc = d_->dc;
+    color &= 0xFFFFFF;
+    if (box) {
+        if (filled) {
+            dc.RasterFillRect(ax, ay, bx, by, color);
+        } else {
+            if (FillStyle == vbFSSolid) dc.RasterFillRect(ax, ay, bx, by, FillColor);
+            dc.RasterLine(ax, ay, bx, ay, color);
+            dc.RasterLine(bx, ay, bx, by, color);
+            dc.RasterLine(bx, by, ax, by, color);
+            dc.RasterLine(ax, by, ax, ay, color);
+            // A box of no extent is its one corner pixel.
+            if (ax >= 0 && ay >= 0 && ax < d_->width && ay < d_->height) dc.SetPixel(int(ax), int(ay), color);
+        }
+    } else {
+        dc.RasterLine(ax, ay, bx, by, color);
+        // Unlike LineTo, the picture's line paints its end point.
+        if (bx >= 0 && by >= 0 && bx < d_->width && by < d_->height) dc.SetPixel(int(bx), int(by), color);
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+    Touch();
+}
+
+void PictureBox::PSet(float x, float y, Color color) {
+    const int64_t px = WholePixel(ToPixelsX(x)), py = WholePixel(ToPixelsY(y));
+    if (px >= 0 && py >= 0 && px < d_->width && py < d_->height) d_->dc.SetPixel(int(px), int(py), color);
+    CurrentX = x;
+    CurrentY = y;
+    Touch();
+}
+
+Color PictureBox::Point(float x, float y) const {
+    const int64_t px = WholePixel(ToPixelsX(x)), py = WholePixel(ToPixelsY(y));
+    if (px < 0 || py < 0 || px >= d_->width || py >= d_->height) return 0xFFFFFFFF;
+    return d_->pixels[size_t(py) * size_t(d_->width) + size_t(px)] & 0xFFFFFF;
+}
+
+// A negative angle draws the radius to that end as well, as the original method does; the
+// arc then runs between the absolute values.
+void PictureBox::Circle(float x, float y, float radius, Color color, double start, double end) {
+    const double cx = ToPixelsX(x), cy = ToPixelsY(y);
+    const double r = std::fabs(double(ToPixelsX(radius)));
+    // The vertical radius in pixels of the same length (twips per pixel may differ by axis).
+    const double ry = ScaleMode == vbTwips ? std::fabs(double(radius)) / TwipsY() : r;
+    RasterDC& dc = d_->dc;
+    color &= 0xFFFFFF;
+    const bool whole = start == 0 && end == 0;
+    if (whole) {
+        if (FillStyle == vbFSSolid) dc.RasterFillEllipse(cx, cy, r, ry, FillColor);
+        dc.RasterEllipse(cx, cy, r, ry, 0, 0, true, color);
+    } else {
+        const double a0 = std::fabs(start), a1 = std::fabs(end);
+        dc.RasterEllipse(cx, cy, r, ry, a0, a1, false, color);
+        auto radiusTo = [&](double a) {
+            const double ex = cx + r * std::cos(a), ey = cy - ry * std::sin(a);
+            dc.RasterLine(WholePixel(float(cx)), WholePixel(float(cy)), WholePixel(float(ex)), WholePixel(float(ey)), color);
+        };
+        if (start < 0) radiusTo(a0);
+        if (end < 0) radiusTo(a1);
+    }
+    CurrentX = x;
+    CurrentY = y;
+    Touch();
+}
+
+void PictureBox::Print(const std::string& text) {
+    const QFont font = CurrentFont();
+    const std::vector<std::string> lines = SplitLines(text);
+    const float startX = CurrentX;
+    QImage img = d_->Wrap();
+    const QFontMetricsF fm(font, &img);
+    const double lineHeight = fm.height();
+    double py = ToPixelsY(CurrentY);
+    const double px = ToPixelsX(startX);
+    {
+        QPainter p(&img);
+        p.setFont(font);
+        p.setPen(ToQColor(ForeColor));
+        for (const std::string& line : lines) {
+            if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e7 && std::fabs(py) < 1e7)
+                p.drawText(QPointF(px, py + fm.ascent()), QString::fromStdString(line));
+            py += lineHeight;
+        }
+    }
+    const double top = ToPixelsY(CurrentY);
+    if (std::isfinite(top)) {
+        // Glyphs may overhang their line box a little; mask a line's height beyond it.
+        const double y0 = std::clamp(top - lineHeight, -1.0, double(d_->height));
+        const double y1 = std::clamp(top + lineHeight * double(lines.size() + 1), -1.0, double(d_->height));
+        d_->MaskRows(int(y0), int(y1));
+    } else {
+        d_->MaskRows(0, d_->height - 1);
+    }
+    CurrentX = startX;
+    CurrentY = FromPixelsY(float(ToPixelsY(CurrentY) + lineHeight * double(lines.size())));
+    Touch();
+}
+
+float PictureBox::TextWidth(const std::string& text) const {
+    QImage img = d_->Wrap();
+    const QFontMetricsF fm(CurrentFont(), &img);
+    double w = 0;
+    for (const std::string& line : SplitLines(text)) w = std::max(w, fm.horizontalAdvance(QString::fromStdString(line)));
+    return FromPixelsX(float(w));
+}
+
+float PictureBox::TextHeight(const std::string& text) const {
+    QImage img = d_->Wrap();
+    const QFontMetricsF fm(CurrentFont(), &img);
+    return FromPixelsY(float(fm.height() * double(SplitLines(text).size())));
+}
+
+HDC PictureBox::hDC() { return &d_->dc; }
+
+QImage PictureBox::ToImage() const {
+    QImage out(d_->width, d_->height, QImage::Format_RGB32);
+    for (int y = 0; y < d_->height; ++y) {
+        const uint32_t* src = d_->pixels.data() + size_t(y) * size_t(d_->width);
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < d_->width; ++x) {
+            const uint32_t c = src[x];
+            dst[x] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+        }
+    }
+    return out;
+}
+
+void PictureBox::SetImage(const QImage& image) {
+    if (image.isNull()) {
+        Cls();
+        return;
+    }
+    const QImage src = image.convertToFormat(QImage::Format_RGB32);
+    const int w = ClampSide(src.width()), h = ClampSide(src.height());
+    std::vector<uint32_t> next(size_t(w) * size_t(h), backColor_);
+    for (int y = 0; y < std::min(h, src.height()); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        for (int x = 0; x < std::min(w, src.width()); ++x) next[size_t(y) * size_t(w) + size_t(x)] =
+            RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x]));
+    }
+    d_->pixels.swap(next);
+    d_->width = w;
+    d_->height = h;
+    d_->Bind();
+    Touch();
+}
+
+uint32_t* PictureBox::Pixels() { return d_->pixels.data(); }
+const uint32_t* PictureBox::Pixels() const { return d_->pixels.data(); }
+
+void PictureBox::Refresh() { Touch(); }
+
+float PictureBox::ToPixelsX(float v) const { return ScaleMode == vbTwips ? float(v / TwipsX()) : v; }
+float PictureBox::ToPixelsY(float v) const { return ScaleMode == vbTwips ? float(v / TwipsY()) : v; }
+float PictureBox::FromPixelsX(float px) const { return ScaleMode == vbTwips ? float(px * TwipsX()) : px; }
+float PictureBox::FromPixelsY(float px) const { return ScaleMode == vbTwips ? float(px * TwipsY()) : px; }
+
+void PictureBox::Touch() {
+    if (Changed) Changed();
+}
+
+QColor ToQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+Color FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }

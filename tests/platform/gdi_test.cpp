@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/gdi.h"
+
+namespace {
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kRed = RGB(255, 0, 0);
+constexpr Color kBlue = RGB(0, 0, 255);
+
+// A buffer with a guard band around it: the device context sees only the inner part, so any
+// write outside shows in the band.
+struct Canvas {
+    static constexpr int kGuard = 64;
+    int w, h;
+    std::vector<uint32_t> store;
+    RasterDC dc;
+    Canvas(int width, int height)
+        : w(width), h(height),
+          store(size_t(width) * size_t(height) + 2 * kGuard, kWhite),
+          dc(store.data() + kGuard, width, height) {}
+    Color At(int x, int y) const { return store[kGuard + size_t(y) * size_t(w) + size_t(x)]; }
+    bool GuardsClean() const {
+        for (int i = 0; i < kGuard; ++i)
+            if (store[size_t(i)] != kWhite || store[store.size() - 1 - size_t(i)] != kWhite) return false;
+        return true;
+    }
+    // The picture as text rows: '#' for colour c, '.' for anything else.
+    std::vector<std::string> Rows(Color c) const {
+        std::vector<std::string> rows;
+        for (int y = 0; y < h; ++y) {
+            std::string r;
+            for (int x = 0; x < w; ++x) r += At(x, y) == c ? '#' : '.';
+            rows.push_back(r);
+        }
+        return rows;
+    }
+    int Count(Color c) const {
+        int n = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) n += At(x, y) == c;
+        return n;
+    }
+};
+
+// Pens and brushes selected for the duration of a test and deleted after.
+struct Tools {
+    HGDIOBJ pen, brush;
+    Tools(Color penColor, Color brushColor) : pen(CreatePen(PS_SOLID, 1, penColor)), brush(CreateSolidBrush(brushColor)) {}
+    ~Tools() {
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }
+};
+
+}  // namespace
+
+TEST(GdiObjects, SelectReturnsPreviousOfSameKindAndNothingLeaks) {
+    const int before = GdiObjectCount();
+    {
+        RecordingDC dc;
+        HGDIOBJ p1 = CreatePen(PS_SOLID, 1, kRed);
+        HGDIOBJ p2 = CreatePen(PS_SOLID, 1, kBlue);
+        HGDIOBJ b1 = CreateSolidBrush(kRed);
+        EXPECT_EQ(GdiObjectCount(), before + 3);
+        EXPECT_NE(p1, p2);
+        ASSERT_NE(PenOf(p1), nullptr);
+        EXPECT_EQ(PenOf(p1)->color, kRed);
+        EXPECT_EQ(BrushOf(p1), nullptr);
+        ASSERT_NE(BrushOf(b1), nullptr);
+        EXPECT_FALSE(BrushOf(b1)->hollow);
+
+        // A new context starts with the hollow brush.
+        EXPECT_EQ(dc.SelectedBrush(), HollowBrush());
+        const HGDIOBJ stockPen = dc.SelectedPen();
+        EXPECT_EQ(SelectObject(&dc, p1), stockPen);
+        // Selecting a brush leaves the pen alone and hands back the brush.
+        EXPECT_EQ(SelectObject(&dc, b1), HollowBrush());
+        EXPECT_EQ(SelectObject(&dc, p2), p1);
+        EXPECT_EQ(dc.SelectedBrush(), b1);
+        EXPECT_EQ(SelectObject(&dc, HollowBrush()), b1);
+        // Unknown handles and no context select nothing.
+        EXPECT_EQ(SelectObject(&dc, 987654), 0);
+        EXPECT_EQ(SelectObject(nullptr, p1), 0);
+        EXPECT_EQ(dc.SelectedPen(), p2);
+
+        EXPECT_TRUE(DeleteObject(p1));
+        EXPECT_FALSE(DeleteObject(p1));
+        EXPECT_TRUE(DeleteObject(p2));
+        EXPECT_TRUE(DeleteObject(b1));
+        // The stock hollow brush survives deletion.
+        EXPECT_FALSE(DeleteObject(HollowBrush()));
+        EXPECT_NE(BrushOf(HollowBrush()), nullptr);
+        // A context whose pen was deleted under it still draws, with the stock black pen.
+        LineTo(&dc, 5, 5);
+        ASSERT_EQ(dc.calls.size(), 1u);
+        EXPECT_EQ(dc.calls[0].pen.color, 0u);
+    }
+    EXPECT_EQ(GdiObjectCount(), before);
+}
+
+TEST(GdiRecording, RecordsCallsWithPenBrushAndMoveHandsBackPosition) {
+    RecordingDC dc;
+    Tools t(kRed, kBlue);
+    SelectObject(&dc, t.pen);
+    POINTAPI prev{-1, -1};
+    MoveToEx(&dc, 3, 4, &prev);
+    EXPECT_EQ(prev, (POINTAPI{0, 0}));
+    LineTo(&dc, 7, 8);
+    // The previous position after a LineTo is its end point.
+    MoveToEx(&dc, 1, 1, &prev);
+    EXPECT_EQ(prev, (POINTAPI{7, 8}));
+    SelectObject(&dc, t.brush);
+    const POINTAPI tri[] = {{0, 0}, {4, 0}, {0, 4}};
+    EXPECT_TRUE(Polygon(&dc, tri, 3));
+    EXPECT_FALSE(Polygon(&dc, tri, 1));
+    Arc(&dc, 0, 0, 10, 10, 10, 5, 5, 0);
+
+    ASSERT_EQ(dc.calls.size(), 5u);
+    EXPECT_EQ(dc.calls[0].op, RecordingDC::Op::MoveTo);
+    EXPECT_EQ(dc.calls[1].op, RecordingDC::Op::LineTo);
+    EXPECT_EQ(dc.calls[1].pen.color, kRed);
+    EXPECT_TRUE(dc.calls[1].brush.hollow);
+    const auto polys = dc.PolygonCalls();
+    ASSERT_EQ(polys.size(), 1u);
+    EXPECT_EQ(polys[0].points, std::vector<POINTAPI>(tri, tri + 3));
+    EXPECT_FALSE(polys[0].brush.hollow);
+    EXPECT_EQ(polys[0].brush.color, kBlue);
+    EXPECT_EQ(dc.calls[4].op, RecordingDC::Op::Arc);
+    EXPECT_EQ(dc.calls[4].points, (std::vector<POINTAPI>{{0, 0}, {10, 10}, {10, 5}, {5, 0}}));
+}
+
+TEST(GdiRaster, LineToLeavesOutEndPixelAndMovesPosition) {
+    Canvas c(12, 12);
+    Tools t(kRed, kBlue);
+    SelectObject(&c.dc, t.pen);
+    MoveToEx(&c.dc, 1, 1, nullptr);
+    LineTo(&c.dc, 6, 1);
+    EXPECT_EQ(c.dc.CurrentPosition(), (POINTAPI{6, 1}));
+    for (int x = 1; x <= 5; ++x) EXPECT_EQ(c.At(x, 1), kRed) << x;
+    EXPECT_EQ(c.At(6, 1), kWhite);
+    EXPECT_EQ(c.At(0, 1), kWhite);
+    // Continuing from there paints the corner the first line left out.
+    LineTo(&c.dc, 6, 5);
+    EXPECT_EQ(c.At(6, 1), kRed);
+    EXPECT_EQ(c.At(6, 4), kRed);
+    EXPECT_EQ(c.At(6, 5), kWhite);
+    // A line to the current position paints nothing.
+    const int n = c.Count(kRed);
+    LineTo(&c.dc, 6, 5);
+    EXPECT_EQ(c.Count(kRed), n);
+}
+
+TEST(GdiRaster, DiagonalEdgesAreExactAndShallowLinesStepEvenly) {
+    struct Case {
+        int x0, y0, x1, y1;
+    };
+    // 45-degree lines in all four directions: pixel i lies at (x0 + i sx, y0 + i sy).
+    for (const Case& k : {Case{0, 0, 9, 9}, Case{9, 0, 0, 9}, Case{9, 9, 0, 0}, Case{0, 9, 9, 0}}) {
+        Canvas c(10, 10);
+        Tools t(kRed, kBlue);
+        SelectObject(&c.dc, t.pen);
+        MoveToEx(&c.dc, k.x0, k.y0, nullptr);
+        LineTo(&c.dc, k.x1, k.y1);
+        const int sx = k.x1 > k.x0 ? 1 : -1, sy = k.y1 > k.y0 ? 1 : -1;
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(c.At(k.x0 + i * sx, k.y0 + i * sy), kRed) << i;
+        EXPECT_EQ(c.Count(kRed), 9);
+    }
+    // A 2:1 slope rises one row every two columns.
+    Canvas c(10, 5);
+    Tools t(kRed, kBlue);
+    SelectObject(&c.dc, t.pen);
+    MoveToEx(&c.dc, 0, 0, nullptr);
+    LineTo(&c.dc, 8, 4);
+    EXPECT_EQ(c.Rows(kRed), (std::vector<std::string>{
+                                 "#.........",
+                                 ".##.......",
+                                 "...##.....",
+                                 ".....##...",
+                                 ".......#..",
+                             }));
+}
+
+TEST(GdiRaster, PolygonFillsInsideAndEdgesWithPen) {
+    Canvas c(8, 8);
+    Tools t(kRed, kBlue);
+    SelectObject(&c.dc, t.pen);
+    SelectObject(&c.dc, t.brush);
+    const POINTAPI square[] = {{1, 1}, {6, 1}, {6, 6}, {1, 6}};
+    Polygon(&c.dc, square, 4);
+    EXPECT_EQ(c.Rows(kRed), (std::vector<std::string>{
+                                "........",
+                                ".######.",
+                                ".#....#.",
+                                ".#....#.",
+                                ".#....#.",
+                                ".#....#.",
+                                ".######.",
+                                "........",
+                            }));
+    EXPECT_EQ(c.Count(kBlue), 16);
+    // The polygon does not touch the current position.
+    EXPECT_EQ(c.dc.CurrentPosition(), (POINTAPI{0, 0}));
+
+    // With the hollow brush only the outline appears.
+    Canvas h(8, 8);
+    SelectObject(&h.dc, t.pen);
+    Polygon(&h.dc, square, 4);
+    EXPECT_EQ(h.Count(kRed), 20);
+    EXPECT_EQ(h.Count(kBlue), 0);
+
+    // With no pen the fill covers the top-left rule's pixels: columns 1..5, rows 1..5.
+    Canvas f(8, 8);
+    HGDIOBJ nullPen = CreatePen(PS_NULL, 1, 0);
+    SelectObject(&f.dc, nullPen);
+    SelectObject(&f.dc, t.brush);
+    Polygon(&f.dc, square, 4);
+    EXPECT_EQ(f.Count(kBlue), 25);
+    EXPECT_EQ(f.At(1, 1), kBlue);
+    EXPECT_EQ(f.At(6, 6), kWhite);
+    DeleteObject(nullPen);
+}
+
+TEST(GdiRaster, SelfOverlappingPolygonFillsOddEven) {
+    // A pentagram: its five points are inside once, its centre pentagon twice (left empty).
+    Canvas c(41, 41);
+    HGDIOBJ nullPen = CreatePen(PS_NULL, 1, 0);
+    Tools t(kRed, kBlue);
+    SelectObject(&c.dc, nullPen);
+    SelectObject(&c.dc, t.brush);
+    const POINTAPI star[] = {{20, 0}, {32, 38}, {1, 14}, {39, 14}, {8, 38}};
+    Polygon(&c.dc, star, 5);
+    EXPECT_EQ(c.At(20, 22), kWhite);    // centre
+    EXPECT_EQ(c.At(20, 5), kBlue);      // top point
+    EXPECT_EQ(c.At(6, 15), kBlue);      // left point
+    EXPECT_EQ(c.At(33, 15), kBlue);     // right point
+    EXPECT_EQ(c.At(10, 35), kBlue);     // lower left point
+    EXPECT_EQ(c.At(0, 40), kWhite);
+    // Two overlapping squares drawn as one outline: the overlap is even and stays empty.
+    Canvas d(12, 12);
+    SelectObject(&d.dc, nullPen);
+    SelectObject(&d.dc, t.brush);
+    const POINTAPI twice[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0}, {4, 4}, {11, 4}, {11, 11}, {4, 11}, {4, 4}};
+    Polygon(&d.dc, twice, 10);
+    EXPECT_EQ(d.At(2, 2), kBlue);
+    EXPECT_EQ(d.At(6, 6), kWhite);
+    EXPECT_EQ(d.At(9, 9), kBlue);
+    DeleteObject(nullPen);
+}
+
+TEST(GdiRaster, ArcRunsCounterClockwiseFromStartToEndRay) {
+    // Circle of radius 10 about (20, 20). Quadrants on the screen: the ray to (40, 20) is 3
+    // o'clock, (20, 0) is 12 o'clock.
+    struct Case {
+        const char* name;
+        int xs, ys, xe, ye;
+        bool upperRight, upperLeft, lowerLeft, lowerRight;
+    };
+    const Case cases[] = {
+        {"3 to 12", 40, 20, 20, 0, true, false, false, false},
+        {"12 to 3 (the long way)", 20, 0, 40, 20, false, true, true, true},
+        {"9 to 6", 0, 20, 20, 40, false, false, true, false},
+        {"6 to 12 through 3", 20, 40, 20, 0, true, false, false, true},
+        {"whole", 40, 20, 40, 20, true, true, true, true},
+    };
+    for (const Case& k : cases) {
+        Canvas c(41, 41);
+        Tools t(kRed, kBlue);
+        SelectObject(&c.dc, t.pen);
+        Arc(&c.dc, 10, 10, 30, 30, k.xs, k.ys, k.xe, k.ye);
+        // Probe the 45-degree points of each quadrant: 10 / sqrt 2 = 7.07.
+        EXPECT_EQ(c.At(27, 13) == kRed, k.upperRight) << k.name;
+        EXPECT_EQ(c.At(13, 13) == kRed, k.upperLeft) << k.name;
+        EXPECT_EQ(c.At(13, 27) == kRed, k.lowerLeft) << k.name;
+        EXPECT_EQ(c.At(27, 27) == kRed, k.lowerRight) << k.name;
+        // Every painted pixel lies on the circle, within half a pixel.
+        for (int y = 0; y < 41; ++y)
+            for (int x = 0; x < 41; ++x)
+                if (c.At(x, y) == kRed) {
+                    const double r = std::hypot(x - 20.0, y - 20.0);
+                    EXPECT_NEAR(r, 10.0, 0.75) << k.name << " " << x << "," << y;
+                }
+    }
+    // The end points on the rays themselves are painted: 3 o'clock and 12 o'clock.
+    Canvas c(41, 41);
+    Tools t(kRed, kBlue);
+    SelectObject(&c.dc, t.pen);
+    Arc(&c.dc, 10, 10, 30, 30, 40, 20, 20, 0);
+    EXPECT_EQ(c.At(30, 20), kRed);
+    EXPECT_EQ(c.At(20, 10), kRed);
+    // Arc leaves the current position alone.
+    EXPECT_EQ(c.dc.CurrentPosition(), (POINTAPI{0, 0}));
+}
+
+TEST(GdiRaster, NothingIsWrittenOutsideTheBufferForAnyCoordinates) {
+    const int big = INT_MAX, small = INT_MIN;
+    Canvas c(16, 9);
+    Tools t(kRed, kBlue);
+    SelectObject(&c.dc, t.pen);
+    SelectObject(&c.dc, t.brush);
+    const int coords[] = {small, -1000000, -1, 0, 5, 15, 16, 1000000, big};
+    for (int a : coords)
+        for (int b : coords) {
+            MoveToEx(&c.dc, a, b, nullptr);
+            LineTo(&c.dc, b, a);
+            LineTo(&c.dc, big, small);
+            const POINTAPI poly[] = {{a, b}, {b, a}, {big, big}, {small, 3}};
+            Polygon(&c.dc, poly, 4);
+            Arc(&c.dc, a, b, b, a, a, a, b, b);
+            Arc(&c.dc, small, small, big, big, 0, 0, big, 0);
+        }
+    EXPECT_TRUE(c.GuardsClean());
+    // A long line through the buffer paints exactly its in-buffer pixels.
+    Canvas d(10, 10);
+    SelectObject(&d.dc, t.pen);
+    MoveToEx(&d.dc, -1000000, -1000000, nullptr);
+    LineTo(&d.dc, 1000000, 1000000);
+    EXPECT_EQ(d.Count(kRed), 10);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(d.At(i, i), kRed);
+    EXPECT_TRUE(d.GuardsClean());
+    // A context over no buffer draws nothing and does not fail.
+    RasterDC none(nullptr, 100, 100);
+    MoveToEx(&none, 0, 0, nullptr);
+    LineTo(&none, 50, 50);
+    EXPECT_EQ(none.GetPixel(1, 1), 0xFFFFFFFFu);
+}

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QImage>
+#include <cmath>
+
+#include "platform/fonts.h"
+#include "platform/picture.h"
+#include "platform/picture_view.h"
+#include "platform/screen.h"
+
+namespace {
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kRed = RGB(255, 0, 0);
+constexpr Color kGreen = RGB(0, 200, 0);
+
+int CountColor(const PictureBox& p, Color c) {
+    int n = 0;
+    for (int i = 0; i < p.PixelWidth() * p.PixelHeight(); ++i) n += p.Pixels()[i] == c;
+    return n;
+}
+int CountNot(const PictureBox& p, Color c) {
+    return p.PixelWidth() * p.PixelHeight() - CountColor(p, c);
+}
+}  // namespace
+
+TEST(Picture, TwipsAndPixelsScaleModes) {
+    ASSERT_EQ(ScreenTwipsPerPixelX(), 15.0f);
+    PictureBox p(40, 30);
+    EXPECT_EQ(p.ScaleWidth(), 40);
+    p.ScaleMode = vbTwips;
+    EXPECT_EQ(p.ScaleWidth(), 600);
+    EXPECT_EQ(p.ScaleHeight(), 450);
+    // A line at 150 twips is the line at pixel 10; the picture's line paints its end point.
+    p.Line(150, 150, 300, 150, kRed);
+    EXPECT_EQ(p.Point(150, 150), kRed);
+    EXPECT_EQ(p.Point(300, 150), kRed);
+    EXPECT_EQ(p.Point(315, 150), kWhite);
+    EXPECT_EQ(CountColor(p, kRed), 11);
+    EXPECT_EQ(p.CurrentX, 300);
+    EXPECT_EQ(p.CurrentY, 150);
+    EXPECT_EQ(p.Point(-15, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(p.Point(600, 0), 0xFFFFFFFFu);
+}
+
+TEST(Picture, BoxesPointsAndCls) {
+    PictureBox p(20, 20);
+    p.Line(2, 2, 6, 5, kRed, true, false);
+    EXPECT_EQ(CountColor(p, kRed), 2 * 5 + 2 * 2);   // outline of a 5 x 4 box
+    EXPECT_EQ(p.Point(4, 3), kWhite);
+    p.Line(10, 10, 12, 12, kGreen, true, true);
+    EXPECT_EQ(CountColor(p, kGreen), 9);
+    // An unfilled box with a solid fill style takes FillColor inside.
+    p.FillStyle = vbFSSolid;
+    p.FillColor = RGB(1, 2, 3);
+    p.Line(14, 2, 18, 6, kRed, true, false);
+    EXPECT_EQ(p.Point(16, 4), RGB(1, 2, 3));
+    p.PSet(0, 19, kGreen);
+    EXPECT_EQ(p.Point(0, 19), kGreen);
+    p.PSet(-1, 100, kGreen);   // outside: nothing
+    p.CurrentX = 5;
+    p.Cls();
+    EXPECT_EQ(CountNot(p, kWhite), 0);
+    EXPECT_EQ(p.CurrentX, 0);
+    p.SetBackColor(kGreen);
+    EXPECT_EQ(CountColor(p, kGreen), 400);
+    // Huge and not-a-number coordinates draw nothing out of bounds and do not hang.
+    p.Line(-1e30f, -1e30f, 1e30f, 1e30f, kRed);
+    p.Line(NAN, 0, 5, 5, kRed);
+    p.Circle(1e20f, 0, 1e20f, kRed);
+    p.Circle(10, 10, 0, kRed);
+}
+
+TEST(Picture, CircleAndArcs) {
+    PictureBox p(41, 41);
+    p.Circle(20, 20, 10, kRed);
+    EXPECT_EQ(p.Point(30, 20), kRed);
+    EXPECT_EQ(p.Point(10, 20), kRed);
+    EXPECT_EQ(p.Point(20, 10), kRed);
+    EXPECT_EQ(p.Point(20, 30), kRed);
+    EXPECT_EQ(p.Point(20, 20), kWhite);
+    p.Cls();
+    // Quarter from 3 o'clock to 12 o'clock, counter-clockwise.
+    p.Circle(20, 20, 10, kRed, 0, M_PI / 2);
+    EXPECT_EQ(p.Point(27, 13), kRed);
+    EXPECT_NE(p.Point(13, 13), kRed);
+    EXPECT_NE(p.Point(27, 27), kRed);
+    p.Cls();
+    // A filled circle takes FillColor inside.
+    p.FillStyle = vbFSSolid;
+    p.FillColor = kGreen;
+    p.Circle(20, 20, 5, kRed);
+    EXPECT_EQ(p.Point(20, 20), kGreen);
+    EXPECT_EQ(p.Point(25, 20), kRed);
+    EXPECT_EQ(p.Point(27, 20), kWhite);
+}
+
+TEST(Picture, JapaneseFontsMapToInstalledFamilies) {
+    EXPECT_EQ(InstalledFontFamily("ＭＳ Ｐゴシック"), "IPAPGothic");
+    EXPECT_EQ(InstalledFontFamily("MS UI Gothic"), "IPAPGothic");
+    EXPECT_EQ(InstalledFontFamily("ＭＳ ゴシック"), "IPAGothic");
+    EXPECT_EQ(InstalledFontFamily("no such font anywhere"), "IPAPGothic");
+    const QFont f = MakeFont("ＭＳ Ｐゴシック", 9);
+    EXPECT_EQ(QFontInfo(f).family(), "IPAPGothic");
+}
+
+TEST(Picture, PrintDrawsTextAndMovesDownOneLine) {
+    PictureBox p(200, 60);
+    p.ScaleMode = vbTwips;
+    p.ForeColor = 0;
+    const float w = p.TextWidth("階層01");
+    const float h = p.TextHeight("階層01");
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    // Twice the text is about twice as wide; two lines are twice as high.
+    EXPECT_NEAR(p.TextWidth("階層01階層01"), 2 * w, 30);
+    EXPECT_FLOAT_EQ(p.TextHeight("a\r\nb"), 2 * h);
+    p.CurrentX = 150;
+    p.CurrentY = 150;
+    p.Print("標準");
+    EXPECT_EQ(p.CurrentX, 150);
+    EXPECT_NEAR(p.CurrentY, 150 + h, 0.01);
+    // Ink only within the text's box, and every word stays 0x00BBGGRR.
+    int ink = 0;
+    for (int y = 0; y < p.PixelHeight(); ++y)
+        for (int x = 0; x < p.PixelWidth(); ++x) {
+            const Color c = p.Pixels()[y * p.PixelWidth() + x];
+            EXPECT_EQ(c & 0xFF000000u, 0u);
+            if (c != kWhite) {
+                ++ink;
+                EXPECT_GE(x, 9);
+                EXPECT_GE(y, 9);
+                EXPECT_LE(x, 10 + p.TextWidth("標準") / 15 + 1);
+                EXPECT_LE(y, 10 + h / 15 + 1);
+            }
+        }
+    EXPECT_GT(ink, 20);
+}
+
+TEST(Picture, HdcDrawsOnTheSamePixelsAndImagesRoundTrip) {
+    PictureBox p(10, 10);
+    HGDIOBJ pen = CreatePen(PS_SOLID, 1, kRed);
+    HGDIOBJ old = SelectObject(p.hDC(), pen);
+    MoveToEx(p.hDC(), 0, 5, nullptr);
+    LineTo(p.hDC(), 10, 5);
+    SelectObject(p.hDC(), old);
+    DeleteObject(pen);
+    EXPECT_EQ(p.Point(9, 5), kRed);
+    const QImage img = p.ToImage();
+    EXPECT_EQ(img.pixelColor(9, 5), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(0, 0), QColor(255, 255, 255));
+
+    PictureBox q(3, 3);
+    q.SetImage(img);
+    EXPECT_EQ(q.PixelWidth(), 10);
+    EXPECT_EQ(q.Point(3, 5), kRed);
+    // The device context follows the new buffer.
+    RasterDC* dc = static_cast<RasterDC*>(q.hDC());
+    EXPECT_EQ(dc->Width(), 10);
+    // Resizing keeps what fits and fills the rest with the background.
+    q.Resize(20, 4);
+    EXPECT_EQ(q.Point(3, 3), kWhite);
+    EXPECT_EQ(q.Point(15, 2), kWhite);
+    q.Resize(20, 8);
+    EXPECT_EQ(q.Point(3, 5), kWhite);
+    EXPECT_EQ(static_cast<RasterDC*>(q.hDC())->Height(), 8);
+}
+
+TEST(Picture, DrawingKeptWithAutoRedrawOffAndChangesReported) {
+    PictureBox p(30, 30);
+    p.AutoRedraw = false;
+    int changes = 0;
+    p.Changed = [&] { ++changes; };
+    p.Line(0, 0, 29, 29, kRed);
+    EXPECT_EQ(changes, 1);
+    // The view paints what the picture holds, whatever AutoRedraw says.
+    PictureView view(&p);
+    view.resize(30, 30);
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(15, 15), QColor(255, 0, 0));
+    EXPECT_EQ(view.sizeHint(), QSize(30, 30));
+}
