@@ -1,5 +1,5 @@
-// The colour file of the program folder. Kept apart from the table so that the table and its
-// reader link without the sheet state.
+// The colour file of the program folder: the one step of the colour table that needs the
+// sheet state (ProgramDirectory).
 #include "app/sheets.h"
 #include "catalogue/colors.h"
 #include "platform/textfile.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/sheets.h"
 #include "catalogue/colors.h"
 #include "test_support.h"
 
@@ -122,6 +123,29 @@ TEST_F(Colors, FileOnDisk) {
     EXPECT_EQ(Parts1ColorGet(66, 0), 8421504u);
     EXPECT_EQ(SheetBackColor, 12632256u);
     EXPECT_EQ(BorderColorGet(61, 1), 65280u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ColorFile, ReadFromTheProgramFolderWithoutRegardToCase) {
+    namespace fs = std::filesystem;
+    ColorDefaultSet();
+    const fs::path folder = fs::path(korvan_test::OutputDir()) / "colorfolder";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string saved = ProgramDirectory;
+    ProgramDirectory = folder.string();
+    EXPECT_FALSE(ColorFileLoad());
+    {
+        std::ofstream out(folder / "KorvanTD.col", std::ios::binary);
+        out << "P15_3 = 4227072\r\n";
+    }
+    EXPECT_TRUE(ColorFileLoad());
+    EXPECT_EQ(Parts2ColorGet(15, 1), 4227072u);
+    EXPECT_EQ(Parts2ColorGet(15, 0), 0x808080u);
+    ProgramDirectory = saved;
 }
 
 }  // namespace
