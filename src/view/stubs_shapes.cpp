@@ -6,11 +6,6 @@
 // placeholders here in the same commit (and this file once it is empty).
 #include "view/part_shapes.h"
 
-void LaneChange3DDraw31(const float&, const float&, const float&, const int&) {}
-void LaneChange3DDraw32(const float&, const float&, const float&, const int&) {}
-void LaneChange3DDraw33(const float&, const float&, const float&, const int&) {}
-void LaneChange3DDraw34(const float&, const float&, const float&, const int&) {}
-
 void LoopLaneChangeDraw41(const float&, const float&, const float&, const int&) {}
 void LoopLaneChangeDraw42(const float&, const float&, const float&, const int&) {}
 void LoopLaneChangeDraw43(const float&, const float&, const float&, const int&) {}
