@@ -4,17 +4,12 @@
 #include <cmath>
 
 #include "app/sheets.h"
+#include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "view/part_shapes.h"
-
-// The colour getters of the part colour table (catalogue/), declared here until their header
-// is in place.
-Color BorderColorGet(int group, int colorSet);
-Color Parts1ColorGet(int group, int colorSet);
-Color Parts2ColorGet(int group, int colorSet);
 
 HDC DrawDC = nullptr;
 std::string DrawPartRecord;
