@@ -10,12 +10,3 @@ void LoopLaneChangeDraw41(const float&, const float&, const float&, const int&) 
 void LoopLaneChangeDraw42(const float&, const float&, const float&, const int&) {}
 void LoopLaneChangeDraw43(const float&, const float&, const float&, const int&) {}
 void LoopLaneChangeDraw44(const float&, const float&, const float&, const int&) {}
-
-void WaveDraw51(const float&, const float&, const float&, const int&) {}
-void WaveDraw52(const float&, const float&, const float&, const int&) {}
-void WaveDraw53(const float&, const float&, const float&, const int&) {}
-void WaveDraw54(const float&, const float&, const float&, const int&) {}
-void WaveDraw55(const float&, const float&, const float&, const int&) {}
-void WaveDraw56(const float&, const float&, const float&, const int&) {}
-void WaveDraw57(const float&, const float&, const float&, const int&) {}
-void WaveDraw58(const float&, const float&, const float&, const int&) {}
