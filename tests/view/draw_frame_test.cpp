@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/sheets.h"
 #include "catalogue/colors.h"
@@ -61,6 +62,28 @@ TEST(DrawFrame, AnEmptySizeTableIsLoadedBeforeThePartIsDrawn) {
     LoadDistinctSizes();
 }
 
+TEST(DrawFrame, ATableThatNeverSetsTheLoadedMarkIsReadBeforeEveryPart) {
+    ProgramFolder folder;
+    {
+        // The fixture without its Oval entry (1, 0).
+        std::ifstream in(fs::path(korvan_test::FixtureDir()) / "shapes_distinct.psz");
+        std::ofstream out(folder.dir / "KORVANTD.PSZ");
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("POZ01", 0) != 0) out << line << "\n";
+    }
+    ClearSizes();
+    const Pixels p{576.0f};
+    for (int round = 0; round < 2; ++round) {
+        PartsSize[1][1][1] = 10;   // overwritten by every reload
+        RecordingDC dc;
+        PartsDraw(&dc, ShapeRecord(1, 11, 0, 0), 1.0f, 0, 0, 0);
+        ASSERT_FALSE(dc.calls.empty());
+        EXPECT_EQ(dc.calls[0].points[1].x, p.px(34.75)) << round;
+        EXPECT_FLOAT_EQ(PartsSize[1][0][0], 0);
+    }
+    LoadDistinctSizes();
+}
+
 TEST(DrawFrame, DispatchCoversTheThirtySixCodesAndNothingElse) {
     int known = 0;
     for (int code = -5; code < 100; ++code) {
@@ -70,8 +93,9 @@ TEST(DrawFrame, DispatchCoversTheThirtySixCodesAndNothingElse) {
     EXPECT_EQ(known, 36);
 }
 
-TEST(DrawFrame, SheetOfStraightsCurvesAndBanksForAPersonToLookAt) {
-    DrawingSetUp();
+// Draws every straight, curve and bank of both circuits with the sizes in the table, each on
+// its box in light grey, into a PNG file under the output folder.
+static void ShapeSheetWrite(const std::string& name) {
     const float scale = 0.05f;
     const Pixels p{576 * scale};
     const int tile = 170, margin = 12, columns = 10;
@@ -93,7 +117,6 @@ TEST(DrawFrame, SheetOfStraightsCurvesAndBanksForAPersonToLookAt) {
             // The anchor on whole centimetres so that the curves' centres need no rounding.
             const float X = static_cast<float>(std::ceil(left * cmPerPixel));
             const float Y = static_cast<float>(std::ceil(top * cmPerPixel));
-            // The part's box in light grey behind it.
             double w = 0, h = 0;
             const int kind = code / 10, d = code % 10;
             const int sizeRow = kind == 1 ? 1 : (kind == 2 ? 2 : 6);
@@ -116,7 +139,20 @@ TEST(DrawFrame, SheetOfStraightsCurvesAndBanksForAPersonToLookAt) {
             PartsDraw(sheet.hDC(), ShapeRecord(c, code, X, Y), scale, 0, 0, 0);
         }
     }
-    const std::string path = korvan_test::OutputDir() + "/shapes_sheet.png";
+    const std::string path = korvan_test::OutputDir() + "/" + name;
     ASSERT_TRUE(sheet.ToImage().save(QString::fromStdString(path)));
     EXPECT_TRUE(fs::exists(path));
+}
+
+TEST(DrawFrame, SheetsOfStraightsCurvesAndBanksForAPersonToLookAt) {
+    ColorDefaultSet();
+    // The shipped sizes, then the test fixture's.
+    std::ifstream in(korvan_test::DataDir() + "/KORVANTD.PSZ");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_FALSE(lines.empty());
+    PartsSizeParse(lines);
+    ShapeSheetWrite("shapes_sheet_shipped.png");
+    LoadDistinctSizes();
+    ShapeSheetWrite("shapes_sheet_fixture.png");
 }
