@@ -1,0 +1,8 @@
+#pragma once
+// The course redraw of a sheet.
+class PictureBox;
+
+// Clears the course picture and draws every record of the active chain (chain order, then
+// tier by tier, with the screening of the other tiers when tierDisplay is true and a tier is
+// chosen), then runs the closure display and draws the tier tabs.
+void CourseRedraw(PictureBox& coursePicture, bool tierDisplay);
