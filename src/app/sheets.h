@@ -61,6 +61,7 @@ struct Sheet {
 
     // Editing engine.
     std::vector<PartChain> UndoParts = std::vector<PartChain>(kUndoLevels);  // level 0 newest
+    int UndoDepth = 0;                          // levels of UndoParts that hold a saved chain
     std::array<std::array<bool, kMaxParts>, 2> PartsSelect{};  // [flag][part]
     int PointX = -10, PointY = -10;             // last left click, whole cm
     int InsertIndex = 0;

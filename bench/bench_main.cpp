@@ -1,0 +1,22 @@
+// The benchmark programs run on the offscreen platform at 15 twips per pixel, with the shipped
+// part sizes, like the tests.
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "app/sheets.h"
+#include "catalogue/part_size.h"
+#include "platform/screen.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetScreenTwips(15, 15);
+    ScreenTwipsX = ScreenTwipsY = 15;
+    ProgramDirectory = KORVAN_DATA_DIR;
+    if (!PartsSizeLoad()) return 1;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

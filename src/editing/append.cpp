@@ -1,0 +1,63 @@
+#include "editing/append.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "app/sheets.h"
+#include "catalogue/placement.h"
+#include "editing/chain_edit.h"
+#include "editing/command_state.h"
+#include "editing/edit_common.h"
+#include "editing/undo.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "ui/palette.h"
+
+namespace {
+bool g_hourglass = false;
+}
+
+void PartsAdd(PictureBox& picture, bool screening) {
+    PartsPlace(picture, true, screening);
+    PasteButtonCheck();
+    PaletteShow(-1);
+}
+
+bool PartsRoomCheck(int added) {
+    const int n = ChainLength(ActiveSheet().CourseParts);
+    if (added <= 0 || n + added <= kMaxParts) return true;
+    MsgBox(kChainFullMessage, MsgButtons::OK, MsgIcon::Exclamation);
+    return false;
+}
+
+void PartsEnter(PictureBox& picture) {
+    if (!PartsRoomCheck(1)) return;
+    UndoSave();
+    if (InsertModeOn())
+        PartsInsert(picture, true);
+    else
+        PartsAdd(picture, true);
+    ActiveSheet().SheetChanged = true;
+}
+
+void ProgressShow(const std::string& text, bool letEventsRun) {
+    Korvan().stbInfo.Panels("INFO").Text = text;
+    ControlsChanged();
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !g_hourglass) {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        g_hourglass = true;
+    }
+    if (letEventsRun && QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void ProgressEnd() {
+    Korvan().stbInfo.Panels("INFO").Text.clear();
+    ControlsChanged();
+    if (g_hourglass) {
+        QGuiApplication::restoreOverrideCursor();
+        g_hourglass = false;
+    }
+}

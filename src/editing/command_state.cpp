@@ -1,0 +1,30 @@
+#include "editing/command_state.h"
+
+#include "app/sheets.h"
+#include "catalogue/record.h"
+#include "editing/chain_edit.h"
+#include "platform/controls.h"
+
+void CommandEnable(const char* toolKey, const char* menuEntry, bool enabled) {
+    KorvanState& k = Korvan();
+    k.tlbMain.Buttons(toolKey).Enabled = enabled;
+    k.Menu(menuEntry).Enabled = enabled;
+    ControlsChanged();
+}
+
+void EditButtonOn() {
+    CommandEnable("Cut", "mnuCut", true);
+    CommandEnable("Copy", "mnuCopy", true);
+    CommandEnable("Delete", "mnuDelete", true);
+}
+
+void EditButtonOff() {
+    CommandEnable("Cut", "mnuCut", false);
+    CommandEnable("Copy", "mnuCopy", false);
+    CommandEnable("Delete", "mnuDelete", false);
+}
+
+void PasteButtonCheck() {
+    const int c = CircuitIndex(Sheets[SheetNo].CircuitType);
+    CommandEnable("Paste", "mnuPaste", ClipboardCount(c) > 0);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The fifty-level undo store of every sheet (Sheet::UndoParts, level 0 the newest, and
+// Sheet::UndoDepth, how many levels hold a saved chain). A saved empty chain is a level like any
+// other, so undo gives back exactly the saved states in order. No Qt here.
+
+// Pushes the active sheet's chain as the new level 0 (the oldest of fifty falls away) and
+// enables Undo.
+void UndoSave();
+
+// The Undo command: the newest level becomes the chain and the older ones move up. With no
+// level left it does nothing. Redraws the sheet; Undo stays enabled while a level is left.
+void UndoRestore();
+
+// Sets the Undo tool key and menu entry together from the active sheet's store.
+void UndoButtonCheck();
+
+// A course that is new in a slot (created or read from a file): no undo levels, no selection,
+// no insertion point and no click point of the sheet that used the slot before.
+void SheetEditReset(int slot);
