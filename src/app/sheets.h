@@ -58,6 +58,7 @@ struct Sheet {
     float CourseWidth = 0;                      // cm
     float CourseHeight = 0;
     bool CourseEnd = false;                     // the course closes on its start
+    bool CourseClosed = false;                  // the last closure display found it closed
 
     // Editing engine.
     std::vector<PartChain> UndoParts = std::vector<PartChain>(kUndoLevels);  // level 0 newest

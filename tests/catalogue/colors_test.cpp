@@ -149,3 +149,32 @@ TEST(ColorFile, ReadFromTheProgramFolderWithoutRegardToCase) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColorFile, ArbitraryLinesNeverReachOutsideTheTable) {
+    // Lines of random characters, many of them shaped like keys, only ever store into a cell
+    // or the ground colour; nothing breaks.
+    ColorDefaultSet();
+    uint32_t seed = 12345;
+    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    const std::string alphabet = "CPBcpx0123456789 _=.-+&HhEe\t";
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5000; ++i) {
+        std::string line;
+        const int length = int(next() % 24);
+        for (int k = 0; k < length; ++k) line += alphabet[next() % alphabet.size()];
+        lines.push_back(line);
+    }
+    ColorFileParse(lines);
+    for (const auto& line : lines) {
+        int set = 0;
+        ColorFileEntry entry;
+        if (ColorFileLineRead(line, set, entry)) {
+            EXPECT_TRUE(set == 0 || set == 1);
+            EXPECT_EQ(entry.set, set);
+        }
+    }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/record.h"
 #include "catalogue/turning.h"
 #include "heading_oracle.h"
 
@@ -86,6 +87,18 @@ TEST(TurnAngle, ARunTurnedAsOnePieceStaysJoined) {
             for (int angle : kAngles)
                 EXPECT_EQ(PartsTurnAngle(PartsCodeTurn(a, angle), PartsCodeTurn(b, angle)), 0);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// The headings the turning tables were checked with are those of the part record.
+TEST(CodeTurn, OracleHeadingsAreTheRecordHeadings) {
+    for (int code : oracle::AllCodes()) {
+        EXPECT_EQ(oracle::Entry(code), EntryHeading(code)) << code;
+        EXPECT_EQ(oracle::Exit(code), ExitHeading(code)) << code;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#include "rules/parts_count.h"
+
+#include "app/sheets.h"
+#include "catalogue/names.h"
+#include "platform/controls.h"
+#include "platform/numbers.h"
+#include "platform/picture.h"
+#include "rules/measurement.h"
+
+namespace {
+
+// Right margin of a row's text, in twips.
+constexpr float kRowMarginTwips = 60;
+
+// A count as "000" shows it: at least three digits, all of them when there are more.
+std::string CountText(int64_t value) {
+    const bool negative = value < 0;
+    std::string digits = std::to_string(negative ? -value : value);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    return negative ? "-" + digits : digits;
+}
+
+int CircuitIndexOfType(int circuitType) { return circuitType == 6 ? 1 : 0; }
+
+}  // namespace
+
+int64_t PartsOwnCount(int category) {
+    if (SheetNo < 0 || SheetNo >= kSheetSlots || category < 0 || category >= kCategories) return 0;
+    const Sheet& sheet = Sheets[static_cast<size_t>(SheetNo)];
+    if (sheet.CircuitType != 1 && sheet.CircuitType != 6) return 0;
+    const int c = CircuitIndexOfType(sheet.CircuitType);
+    int64_t owned = sheet.PartsCount[static_cast<size_t>(category)];
+    for (int s = 0; s < kCircuitSets; ++s)
+        owned += static_cast<int64_t>(sheet.CircuitCount[static_cast<size_t>(s)]) *
+                 SetPartsCountOf(category, s, c);
+    return owned;
+}
+
+PartsListRow PartsListRowText(int64_t used, int64_t owned) {
+    PartsListRow row;
+    const std::string full = CountText(used) + "/" + CountText(owned);
+    if (owned < 1) {
+        row.text = CountText(used) + "/ X";
+        row.placeText = full;
+        row.warning = false;
+    } else {
+        row.text = full;
+        row.placeText = full;
+        row.warning = used >= owned;
+    }
+    return row;
+}
+
+void PartsListShow() {
+    for (int k = 0; k < kCategories; ++k) {
+        const auto& picture = Korvan().pctPartsListText[static_cast<size_t>(k)];
+        if (!picture) continue;
+        PictureBox& p = *picture;
+        const int64_t used = PartsUseCount[static_cast<size_t>(k)];
+        const PartsListRow row = PartsListRowText(used, PartsOwnCount(k));
+        p.SetBackColor(row.warning ? kPartsListWarning : kPartsListGround);
+        p.Cls();
+        // Right-aligned with a margin of 60 twips, centred in height, in the row's own font.
+        const int scaleMode = p.ScaleMode;
+        p.ScaleMode = vbTwips;
+        p.CurrentX = p.ScaleWidth() - p.TextWidth(row.placeText) - kRowMarginTwips;
+        p.CurrentY = (p.ScaleHeight() - p.TextHeight(row.placeText)) / 2;
+        p.Print(row.text);
+        p.ScaleMode = scaleMode;
+    }
+    ControlsChanged();
+}
