@@ -9,6 +9,7 @@
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
+#include "editing/selection.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
@@ -140,6 +141,39 @@ TEST_F(ClosureCourse, EveryJointMeetsTheNext) {
         EXPECT_NEAR(StartJointX, ex, 0.02) << i << " " << whole[i] << " -> " << whole[i + 1];
         EXPECT_NEAR(StartJointY, ey, 0.02) << i << " " << whole[i] << " -> " << whole[i + 1];
     }
+}
+
+TEST_F(ClosureCourse, EditAndInsertModesActOnTheLastClick) {
+    Lay(1, kOvalSet);
+    Sheet& sheet = Sheets[0];
+    const std::string& laneChange = sheet.CourseParts[5];
+    ASSERT_EQ(RecordPartCode(laneChange), 311);
+    // A click in the middle of the lane change.
+    sheet.PointX = int(RecordX(laneChange) + 48);
+    sheet.PointY = int(RecordY(laneChange) + 11);
+
+    Korvan().tlbEditMode.Buttons("Edit").Value = 1;
+    PointClick = true;
+    CourseEndShow();
+    EXPECT_FALSE(PointClick);
+    ASSERT_EQ(ChainLength(sheet.CourseParts), 11);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(sheet.PartsSelect[0][i], i == 5) << i;
+        EXPECT_EQ(sheet.PartsSelect[1][i], i > 5) << i;
+    }
+    EXPECT_EQ(End().Text, "完成");
+
+    Korvan().tlbEditMode.Buttons("Edit").Value = 0;
+    Korvan().tlbEditMode.Buttons("Insert").Value = 1;
+    sheet.PartsSelect = {};
+    sheet.InsertIndex = 0;
+    PointClick = true;
+    CourseEndShow();
+    EXPECT_FALSE(PointClick);
+    EXPECT_EQ(sheet.InsertIndex, 5);
+    EXPECT_FALSE(sheet.PartsSelect[1][5]);
+    EXPECT_TRUE(sheet.PartsSelect[1][6]);
+    Korvan().tlbEditMode.Buttons("Insert").Value = 0;
 }
 
 }  // namespace
