@@ -166,4 +166,30 @@ TEST_F(LaneSheets, EndDigitAndTierChangeNothing) {
     }
 }
 
+// Size entries that are not numbers, infinite or huge (a damaged part-size file) still give
+// every vertex a whole pixel within the frame's limits: nothing that is not a number reaches
+// a pixel, and nothing divides by zero.
+TEST_F(LaneSheets, BrokenSizeEntriesStillGiveWholePixels) {
+    const float broken[] = {std::nanf(""), INFINITY, -INFINITY, 1e30f, -1e30f, 0.0f};
+    const int limit = 1 << 28;
+    for (float value : broken) {
+        for (int which = 0; which < 13; ++which) {
+            const auto saved = PartsSize;
+            for (int row : {0, 3, 4, 5})
+                for (int c : {0, 1}) PartsSize[size_t(which)][size_t(row)][size_t(c)] = value;
+            for (int c : {0, 1}) {
+                for (int code : Codes(true)) {
+                    const RecordingDC dc = Record(DrawRoutine(code), 3, 4, 0.1f, c);
+                    for (const auto& call : dc.calls)
+                        for (const POINTAPI& p : call.points) {
+                            ASSERT_LE(std::abs(p.x), limit) << code << " entry " << which << " = " << value;
+                            ASSERT_LE(std::abs(p.y), limit) << code << " entry " << which << " = " << value;
+                        }
+                }
+            }
+            PartsSize = saved;
+        }
+    }
+}
+
 }  // namespace
