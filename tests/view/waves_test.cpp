@@ -165,6 +165,22 @@ TEST_F(Waves, OppositeSwingIsTheReflectionOf51) {
     }
 }
 
+// The two opposite-swing vertices worked out in full: code 55 edge B sample 1 and code 56
+// edge A sample 5, summed from the anchor in the stated order.
+TEST_F(Waves, OppositeSwingWorkedVertices) {
+    const float X = 41.25f, Y = 18.5f, scale = 0.27f, k = 576 * scale;
+    for (int c : {0, 1}) {
+        const float A = Wv(0, c), L = Wv(1, c), W = Wv(2, c);
+        const float R = float(((double(L) / 4) * (double(L) / 4) + (double(A) / 2) * (double(A) / 2)) / A);
+        const float d1 = float(double(L) / 12), d5 = float(double(L) * 5 / 24);
+        auto root = [&](float d) { return std::sqrt(double(R) * R - double(d) * d); };
+        const Points b55 = Band(Record(WaveDraw55, X, Y, scale, c));
+        const Points b56 = Band(Record(WaveDraw56, X, Y, scale, c));
+        EXPECT_EQ(b55[32], (POINTAPI{Px(double(X) + d1, k), Px(double(Y) + W + A - R + root(d1), k)}));
+        EXPECT_EQ(b56[5], (POINTAPI{Px(double(X) + R - root(d5), k), Px(double(Y) + L * (7.0 / 24), k)}));
+    }
+}
+
 // With equal twips per pixel and the anchor's coordinates exchanged, 52 and 56 are 51 and 55
 // with x and y exchanged, pixel for pixel.
 TEST_F(Waves, AlongYIsAlongXWithTheAxesExchanged) {
