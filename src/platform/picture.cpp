@@ -72,6 +72,14 @@ struct PictureBox::Impl {
         img.setDotsPerMeterY(int(std::lround(1440.0 / TwipsY() / 0.0254)));
         return img;
     }
+    void OpaqueRows(int y0, int y1) {
+        y0 = std::max(y0, 0);
+        y1 = std::min(y1, height - 1);
+        for (int y = y0; y <= y1; ++y) {
+            uint32_t* row = pixels.data() + size_t(y) * size_t(width);
+            for (int x = 0; x < width; ++x) row[x] |= 0xFF000000u;
+        }
+    }
     // Painting through the wrapper sets the unused top byte; keep every word 0x00BBGGRR.
     void MaskRows(int y0, int y1) {
         y0 = std::max(y0, 0);
@@ -202,27 +210,30 @@ void PictureBox::Print(const std::string& text) {
     QImage img = d_->Wrap();
     const QFontMetricsF fm(font, &img);
     const double lineHeight = fm.height();
-    double py = ToPixelsY(CurrentY);
+    const double top = ToPixelsY(CurrentY);
     const double px = ToPixelsX(startX);
+    // Qt blends glyphs correctly only on opaque pixels: the rows the text can touch (a line's
+    // height of overhang each side) are made opaque for the painting and masked back after.
+    int y0 = 0;
+    int y1 = d_->height - 1;
+    if (std::isfinite(top)) {
+        y0 = int(std::clamp(top - lineHeight, -1.0, double(d_->height)));
+        y1 = int(std::clamp(top + lineHeight * double(lines.size() + 1), -1.0, double(d_->height)));
+    }
+    d_->OpaqueRows(y0, y1);
     {
         QPainter p(&img);
+        p.setClipRect(0, std::max(y0, 0), d_->width, std::max(0, std::min(y1, d_->height - 1) - std::max(y0, 0) + 1));
         p.setFont(font);
         p.setPen(ToQColor(ForeColor));
+        double py = top;
         for (const std::string& line : lines) {
             if (std::isfinite(px) && std::isfinite(py) && std::fabs(px) < 1e7 && std::fabs(py) < 1e7)
                 p.drawText(QPointF(px, py + fm.ascent()), QString::fromStdString(line));
             py += lineHeight;
         }
     }
-    const double top = ToPixelsY(CurrentY);
-    if (std::isfinite(top)) {
-        // Glyphs may overhang their line box a little; mask a line's height beyond it.
-        const double y0 = std::clamp(top - lineHeight, -1.0, double(d_->height));
-        const double y1 = std::clamp(top + lineHeight * double(lines.size() + 1), -1.0, double(d_->height));
-        d_->MaskRows(int(y0), int(y1));
-    } else {
-        d_->MaskRows(0, d_->height - 1);
-    }
+    d_->MaskRows(y0, y1);
     CurrentX = startX;
     CurrentY = FromPixelsY(float(ToPixelsY(CurrentY) + lineHeight * double(lines.size())));
     Touch();
