@@ -1,13 +1,12 @@
 #include <QApplication>
-#include <QMainWindow>
 
-#include "platform/msgbox.h"
+#include "app/startup.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(kAppTitle);
-    window.resize(800, 600);
-    window.show();
+    app.setApplicationName("korvantd");
+    // The program ends through its own exit procedure, never because a window closed.
+    app.setQuitOnLastWindowClosed(false);
+    Main();
     return app.exec();
 }

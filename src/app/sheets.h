@@ -26,6 +26,7 @@ struct Sheet {
     bool SheetChanged = false;
     std::string FileName;
     CHLDFORM* SheetForm = nullptr;              // the sheet window, when one exists
+    std::string Caption;                        // the sheet window's caption
 
     // The document.
     int CircuitType = 6;                        // 1 Oval, 6 Jr

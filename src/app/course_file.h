@@ -1,0 +1,53 @@
+#pragma once
+// Opening and saving course documents: the file steps around the pure reader and writer of
+// course_document.h and old_course_document.h, with their dialogs, questions and messages.
+//
+// A document is always read aside into a copy of the active sheet and taken over only when it
+// was read: a missing, damaged or foreign file, or a newer version the user declines, leaves
+// the active sheet as it was.
+#include <string>
+
+class PictureBox;
+
+// The start dialog chose to open a file: the open dialog follows it.
+extern bool StartOpenFlag;
+
+// Writes sheet slot as a version-1.13 document at path. The room size is the main window's
+// boxes for the active sheet and the sheet's own for any other. On success the sheet's file
+// name becomes path, the path heads the recent files, the sheet counts as unchanged and a
+// first save sets its making date. A failed write says so and changes nothing (the old file
+// stays whole). Nothing for a slot that is not in use. True when written.
+bool CourseWriteSheet(int slot, const std::string& path);
+// The same for the active sheet.
+void CourseWrite(const std::string& path);
+
+// Applies one line of a version-1.13 document (after the header) to the active sheet, with the
+// window steps of its key (caption, room boxes and scale list, scale box).
+void CourseLineRead(const std::string& line);
+
+// Reads the document at path (any version) into the active sheet.
+void CourseLoad(const std::string& path);
+// Reads an older document (versions 1.00 to 1.12) at path into the active sheet.
+void OldCourseLoad(const std::string& path);
+// Replaces the first-version part codes of the active sheet's chain by placed part records;
+// the finished course is drawn on coursePicture.
+void OldPartsConvert(PictureBox& coursePicture);
+
+// File > Open: the open dialog, a new sheet, the document read into it.
+void CourseOpen();
+// Save: to the sheet's own file, or through Save As when it has none or is a first-version
+// "*.KVX" document (read only). True when written.
+bool CourseSave();
+bool CourseSaveSheet(int slot);
+// Save As: the save dialog, the overwrite question, the write. True when written.
+bool CourseSaveAs();
+bool CourseSaveAsSheet(int slot);
+
+// The recent-file command n (1..4): asks the save-before-closing question when the active
+// sheet needs it, then reads the file into the active sheet. A file that has gone is reported
+// and dropped from the list; the active sheet stays as it was.
+void RecentFileOpen(int n);
+
+// True when the file name's last three characters are an accepted extension: "KVL", "KVl",
+// "KvL", "Kvl" or "KVX".
+bool CourseExtensionAccepted(const std::string& path);

@@ -1,0 +1,162 @@
+#include "app/sheet_life.h"
+
+#include "app/course_file.h"
+#include "app/sheets.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "rules/measurement.h"
+#include "rules/parts_count.h"
+#include "ui/chldform.h"
+
+namespace {
+
+// Number of UTF-8 characters; a stray byte counts as one.
+size_t CharCount(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Byte offset of character index i (the end of the text when i is beyond it).
+size_t CharOffset(const std::string& s, size_t index) {
+    size_t n = 0;
+    for (size_t b = 0; b < s.size(); ++b) {
+        if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80) {
+            if (n == index) return b;
+            ++n;
+        }
+    }
+    return s.size();
+}
+
+bool SlotInRange(int slot) { return slot >= 0 && slot < kMaxSheets; }
+
+}  // namespace
+
+std::string SheetCaptionOf(const std::string& name) { return "ｺｰｽ名 [ " + name + " ]"; }
+
+void SheetCaptionSet(int slot, const std::string& caption) {
+    if (slot < 0 || slot >= kSheetSlots) return;
+    Sheets[static_cast<size_t>(slot)].Caption = caption;
+    if (CHLDFORM* form = Sheets[static_cast<size_t>(slot)].SheetForm) form->CaptionRefresh();
+}
+
+std::string SheetCaptionName(int slot) {
+    if (slot < 0 || slot >= kSheetSlots) return {};
+    const std::string& caption = Sheets[static_cast<size_t>(slot)].Caption;
+    const size_t n = CharCount(caption);
+    if (n <= 9) return {};
+    const size_t from = CharOffset(caption, 7);
+    const size_t to = CharOffset(caption, n - 2);
+    return caption.substr(from, to - from);
+}
+
+bool SheetNew() {
+    StartAction = 0;
+    int slot = -1;
+    for (int i = 0; i < kMaxSheets; ++i) {
+        if (!Sheets[static_cast<size_t>(i)].SheetUsed) {
+            slot = i;
+            break;
+        }
+    }
+    if (slot < 0) {
+        MsgBox("これ以上、作業シートは開けません。", MsgButtons::OK, MsgIcon::Exclamation);
+        return false;
+    }
+    Sheet& sheet = Sheets[static_cast<size_t>(slot)];
+    sheet.CircuitType = ActiveCircuit;
+    sheet.SheetUsed = true;
+    sheet.FileName.clear();
+    // Nothing of the slot's earlier sheet carries over into the new one: no undo level, no
+    // selection, no click point, no insertion point.
+    for (auto& level : sheet.UndoParts) level.fill(std::string());
+    for (auto& flags : sheet.PartsSelect) flags.fill(false);
+    sheet.PointX = -10;
+    sheet.PointY = -10;
+    sheet.InsertIndex = 0;
+
+    const std::string number = Format(slot + 1, "00");
+    sheet.CourseTitle = "無題 " + number;
+    sheet.Caption = SheetCaptionOf(sheet.CourseTitle);
+    SheetWindowOpen(slot);   // its activation may run here, with the slot's old values
+
+    SheetNo = slot;
+    SheetDataClear();
+    sheet.SheetChanged = false;
+    sheet.RoomWidth = 3.6f;
+    sheet.RoomHeight = 2.7f;
+    CourseDataCalc();
+    return true;
+}
+
+void SheetDataClear() {
+    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
+    Sheet& sheet = Sheets[static_cast<size_t>(SheetNo)];
+    sheet.CourseMaker.clear();
+    sheet.MakingDate = 0;
+    sheet.RenewalDate = 0;
+    Korvan().cobRoomWidth.Text = "3.6 m";
+    Korvan().cobRoomHeight.Text = "2.7 m";
+    ControlsChanged();
+    sheet.CourseScale = 0.1f;
+    sheet.CircuitCount.fill(0);
+    sheet.PartsCount.fill(0);
+    sheet.PrinterOrientation = 1;
+    sheet.PaperSize = 9;
+    sheet.PaperWidth = 210;
+    sheet.PaperHeight = 297;
+    // The print quality stays as it was: no printer is asked here.
+    sheet.PrintOutPage = {1, 1};
+    sheet.PrintOutScale = 1;
+    sheet.BlankTop = 20;
+    sheet.BlankUnder = 20;
+    sheet.BlankLeft = 15;
+    sheet.BlankRight = 15;
+    sheet.BlankHeader = 15;
+    sheet.BlankFooter = 15;
+    sheet.PrintOutHPosition = 0;
+    sheet.PrintOutVPosition = 0;
+    sheet.HeaderNumber = 0;
+    sheet.FooterNumber = 0;
+    sheet.HeaderLeft.clear();
+    sheet.HeaderCenter.clear();
+    sheet.HeaderRight.clear();
+    sheet.FooterLeft.clear();
+    sheet.FooterCenter.clear();
+    sheet.FooterRight.clear();
+    sheet.CourseParts.fill(std::string());
+    PartsListShow();
+}
+
+bool SheetCloseQuery(bool all) {
+    const int first = all ? 0 : SheetNo;
+    const int last = all ? kMaxSheets - 1 : SheetNo;
+    for (int slot = first; slot <= last; ++slot) {
+        if (!SlotInRange(slot)) continue;
+        Sheet& sheet = Sheets[static_cast<size_t>(slot)];
+        if (!sheet.SheetUsed) continue;
+        const bool hasFile = !RecordEmpty(sheet.FileName);
+        std::string question;
+        if (hasFile && sheet.SheetChanged)
+            question = "内容が変更されています。ﾃﾞｰﾀ保存をしてから閉じますか？";
+        else if (!hasFile && !RecordEmpty(sheet.CourseParts[0]))
+            question = "保存されていません。ﾃﾞｰﾀ保存をしてから閉じますか？";
+        else
+            continue;
+        const MsgAnswer answer = MsgBox(SheetCaptionName(slot) + " は、\r" + question,
+                                        MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+        if (answer == MsgAnswer::Cancel) return true;   // nothing closes after a Cancel
+        if (answer != MsgAnswer::Yes) continue;
+        const int kept = SheetNo;
+        SheetNo = slot;
+        CourseSave();
+        SheetNo = kept;
+        // A save that did not happen (its dialog cancelled, its write failed: the writer has
+        // said why) keeps the sheet, and with it everything, open.
+        if (RecordEmpty(sheet.FileName) || sheet.SheetChanged) return true;
+    }
+    return false;
+}

@@ -1,0 +1,320 @@
+#include "app/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/settings.h"
+#include "app/sheet_life.h"
+#include "app/sheets.h"
+#include "catalogue/colors.h"
+#include "catalogue/names.h"
+#include "catalogue/part_size.h"
+#include "catalogue/placement.h"
+#include "catalogue/record.h"
+#include "editing/selection.h"
+#include "picture/printer_probe.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/textfile.h"
+#include "ui/dirform.h"
+#include "ui/fastform.h"
+#include "ui/korvan.h"
+#include "view/draw_frame.h"
+
+int PrinterTwipsX = 2;
+int PrinterTwipsY = 2;
+int SplashLeft = 0;
+int SplashTop = 0;
+bool StartOpenFlag = false;
+bool ReactivateRedraw = false;
+int PictureFileCount = 0;
+int SplashWaitMilliseconds = 3000;
+
+namespace {
+
+std::string g_installedFolder;
+std::string g_tempFolder;
+std::function<void(int)> g_exitHandler;
+
+std::string ToStd(const QString& s) { return s.toStdString(); }
+
+// Lets pending window events run for a while (user input included, as the splash may be moved
+// or minimised meanwhile).
+void LetEventsRun(int milliseconds = 0) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (milliseconds > 0) QThread::msleep(10);
+    } while (clock.elapsed() < milliseconds);
+}
+
+int WholeTwips(float twipsPerPixel) {
+    const long v = std::lround(twipsPerPixel);
+    return v < 1 ? 1 : static_cast<int>(v);
+}
+
+bool ParseKeyed(const std::vector<std::string>& lines, OpeningCourse& course) {
+    std::vector<std::string> records(static_cast<size_t>(kMaxParts));
+    bool haveScale = false, haveWidth = false, haveHeight = false;
+    for (size_t n = 1; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        const std::string value = eq + 2 <= line.size() ? line.substr(std::min(line.size(), eq + 2)) : std::string();
+        if (key.size() == 10 && (key.compare(0, 6, "Parts0") == 0 || key.compare(0, 6, "Parts1") == 0)) {
+            const double index = Val(key.substr(5, 4));
+            if (index >= 0 && index < kMaxParts) records[static_cast<size_t>(index)] = value;
+        } else if (key == "Editing Scale ") {
+            course.scale = static_cast<float>(Val(value));
+            haveScale = true;
+        } else if (key == "Paper View Width ") {
+            course.width = static_cast<float>(Val(value));
+            haveWidth = true;
+        } else if (key == "Paper View Height ") {
+            course.height = static_cast<float>(Val(value));
+            haveHeight = true;
+        }
+    }
+    if (!haveScale || !haveWidth || !haveHeight) return false;
+    for (const auto& r : records) {
+        if (RecordEmpty(r)) break;
+        course.records.push_back(r);
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Folders
+
+std::string InstalledProgramFolder() {
+    if (!g_installedFolder.empty()) return g_installedFolder;
+    if (QCoreApplication::instance()) return ToStd(QCoreApplication::applicationDirPath());
+    return ToStd(QDir::currentPath());
+}
+
+void SetInstalledProgramFolder(const std::string& folder) { g_installedFolder = folder; }
+
+bool ProgramExecutableExists(const std::string& folder) {
+    if (folder.empty()) return false;
+    return FileExists(JoinPath(folder, kProgramExecutable));
+}
+
+std::string ProgramTempFolder() {
+    if (!g_tempFolder.empty() && std::filesystem::is_directory(g_tempFolder)) return g_tempFolder;
+    std::string pattern = ToStd(QDir::tempPath()) + "/korvantd-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data())) g_tempFolder = buffer.data();
+    else g_tempFolder = ToStd(QDir::tempPath());
+    return g_tempFolder;
+}
+
+void ProgramTempFolderRemove() {
+    if (g_tempFolder.empty()) return;
+    // Only a folder this run made for itself is removed.
+    if (g_tempFolder.find("/korvantd-") != std::string::npos) {
+        std::error_code ec;
+        std::filesystem::remove_all(g_tempFolder, ec);
+    }
+    g_tempFolder.clear();
+}
+
+void ProgramExit(int code) {
+    if (g_exitHandler) {
+        g_exitHandler(code);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+void SetProgramExitHandler(std::function<void(int)> handler) { g_exitHandler = std::move(handler); }
+
+// ---------------------------------------------------------------------------------------------
+// Main
+
+void Main() {
+    ScreenTwipsX = WholeTwips(ScreenTwipsPerPixelX());
+    ScreenTwipsY = WholeTwips(ScreenTwipsPerPixelY());
+    // No printer is asked at start: the page layout works on a printer of 600 dots per inch.
+    PrinterTwipsX = 2;
+    PrinterTwipsY = 2;
+
+    ProgramDirectory = InstalledProgramFolder();
+
+    const std::string settingsFolder = SettingsDefaultFolder();
+    QDir().mkpath(QString::fromStdString(settingsFolder));
+    const std::string settingsPath = JoinPath(settingsFolder, kSettingsFileName);
+    KORVAN* korvan = KorvanWindow();   // created hidden
+    if (FileExists(settingsPath)) {
+        SettingsLoad(settingsFolder);
+        RecentFileMenuSet();
+    } else {
+        SettingsDefaultSave(settingsPath);
+    }
+    korvan->BringOntoScreen();
+
+    if (!ProgramExecutableExists(ProgramDirectory)) {
+        FolderCheckShow();
+        return;
+    }
+
+    FASTFORM* splash = SplashWindow();
+    splash->PrepareNormalSize();
+    splash->TitlePrint();
+    splash->ShowMaximised();
+    LetEventsRun();
+
+    if (!PartsSizeLoad()) return;   // its message has been shown and the program ended
+
+    ColorDefaultSet();
+    if (!FindFileNoCase(ProgramDirectory, "KORVANTD.COL").empty()) ColorFileLoad();
+
+    splash->BannerDraw();
+    OpeningCourseDraw();
+    splash->TitlePrint();
+    LetEventsRun(SplashWaitMilliseconds);
+
+    splash->Shrink();
+    LetEventsRun();
+
+    StartAction = 0;
+    PlaceKind = 1;
+    ReactivateRedraw = false;
+    PointClick = false;
+
+    PaperSizeCheck();
+    PrintQualityCheck();
+    PartsNameSet();
+    korvan->ToolBarImageSet();
+    PictureFileCount = 0;
+    TempFileDelete();
+    korvan->show();
+    korvan->RequestFirstActivation();
+}
+
+void ProgramEnd() {
+    if (SheetCloseQuery(true)) return;
+    SettingsSave();
+    TempFileDelete();
+    ProgramTempFolderRemove();
+    ProgramExit(0);
+}
+
+void TempFileDelete() {
+    // The program's temporary files live in its own folder; nothing outside it is touched.
+    const std::string folder = ProgramTempFolder();
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto& path = it->path();
+        std::string ext = path.extension().string();
+        for (auto& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (ext != ".TMP") continue;
+        std::error_code ignored;
+        if (it->is_regular_file(ignored)) std::filesystem::remove(path, ignored);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The opening course
+
+bool OpeningCourseParse(const std::vector<std::string>& lines, OpeningCourse& course) {
+    course = OpeningCourse{};
+    if (lines.empty()) return false;
+    bool ok = false;
+    if (lines.size() > 1 && lines[1].find("[ Basic Data ]") != std::string::npos) {
+        ok = ParseKeyed(lines, course);
+    } else {
+        const std::string& header = lines[0];
+        const float version = header.size() > 39 ? static_cast<float>(Val(header.substr(39))) : 0.0f;
+        // Header, 52 value lines, 1001 part lines, then the course width and height.
+        if (version < 1.09f || lines.size() < 1 + 52 + 1001 + 2) return false;
+        course.scale = static_cast<float>(Val(lines[8]));
+        for (size_t k = 0; k < static_cast<size_t>(kMaxParts); ++k) {
+            const std::string& r = lines[53 + k];
+            if (RecordEmpty(r)) break;
+            course.records.push_back(r);
+        }
+        course.width = static_cast<float>(Val(lines[1054]));
+        course.height = static_cast<float>(Val(lines[1055]));
+        ok = true;
+    }
+    if (!ok) return false;
+    // A scale or extent that could reach a pixel as a division by zero, or that is no number at
+    // all, leaves the splash without the course.
+    if (!std::isfinite(course.scale) || course.scale <= 0 || course.scale > 100) return false;
+    if (!std::isfinite(course.width) || !std::isfinite(course.height) || course.width < 0 ||
+        course.height < 0 || course.width > 1e6f || course.height > 1e6f)
+        return false;
+    return !course.records.empty();
+}
+
+OpeningTiling OpeningCourseTiling(const OpeningCourse& course, double screenWidthTwips,
+                                  double screenHeightTwips) {
+    OpeningTiling t;
+    float s = course.scale;
+    const float w = course.width * s;
+    const float h = course.height * s;
+    const double cellW = (static_cast<double>(w) + 2) * 576;
+    const double cellH = (static_cast<double>(h) + 2) * 576;
+    int nx = 0, ny = 0;
+    if (screenWidthTwips > cellW) {
+        nx = static_cast<int>(std::floor(screenWidthTwips / cellW));
+    } else {
+        s = static_cast<float>(s * screenWidthTwips / cellW);
+    }
+    if (screenHeightTwips > cellH) {
+        ny = static_cast<int>(std::floor(screenHeightTwips / cellH));
+    } else {
+        s = static_cast<float>(s * screenHeightTwips / cellH);
+    }
+    if (nx == 0 || ny == 0) nx = ny = 0;
+    t.scale = s;
+    t.columns = nx;
+    t.rows = ny;
+    return t;
+}
+
+std::string OpeningCourseRecord(const std::string& record, const OpeningCourse& course,
+                                const OpeningTiling& tiling, int j, int i) {
+    const float s = tiling.scale;
+    const float w = course.width * course.scale;
+    const float h = course.height * course.scale;
+    const float x = RecordX(record) + (2.0f * static_cast<float>(j) + 1) / s + w * static_cast<float>(j) / s;
+    const float y = RecordY(record) + (2.0f * static_cast<float>(i) + 1) / s + h * static_cast<float>(i) / s;
+    return record.substr(0, std::min<size_t>(5, record.size())) + CoordText(x) + CoordText(y);
+}
+
+void OpeningCourseDraw() {
+    const std::string path = FindFileNoCase(ProgramDirectory, "Opening.KVL");
+    if (path.empty()) return;
+    const auto lines = ReadTextLines(path);
+    if (!lines) return;
+    OpeningCourse course;
+    if (!OpeningCourseParse(*lines, course)) return;
+    FASTFORM* splash = SplashWindow();
+    PictureBox& surface = splash->Surface();
+    const double screenW = static_cast<double>(surface.PixelWidth()) * ScreenTwipsX;
+    const double screenH = static_cast<double>(surface.PixelHeight()) * ScreenTwipsY;
+    const OpeningTiling tiling = OpeningCourseTiling(course, screenW, screenH);
+    if (!(tiling.scale > 0) || !std::isfinite(tiling.scale)) return;
+    HDC dc = surface.hDC();
+    for (int i = 0; i <= tiling.rows; ++i)
+        for (int j = 0; j <= tiling.columns; ++j)
+            for (const auto& record : course.records)
+                PartsDraw(dc, OpeningCourseRecord(record, course, tiling, j, i), tiling.scale, 0, 0, 0);
+    splash->update();
+}

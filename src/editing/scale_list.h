@@ -1,0 +1,27 @@
+#pragma once
+// The list of editing scales offered for the active sheet's room: nineteen scales 1/n, n a
+// multiple of 5, from the largest at which the whole room stays below 32768 twips on the
+// course picture. No Qt here.
+#include <array>
+#include <string>
+
+inline constexpr int kScaleEntries = 19;
+
+// The scale factors behind the scale box and the scale menu, entry 0 the largest; entry 19 is
+// never written and stays 0.
+extern std::array<float, 20> ScaleList;
+
+// The name under which the scale menu's entry e (0..18) is kept in Korvan().Menu.
+std::string ScaleMenuName(int entry);
+
+// What the main window's creation puts in the boxes: the scales 1/5 to 1/23 in the list, the
+// scale box and the scale menu, and the room boxes' thirty choices 0.9 m to 27.0 m.
+void ScaleListInit();
+
+// Fits the list to the active sheet's room, brings the sheet's scale into it, selects it in the
+// scale box, sizes the course picture and the rulers, shows the room in the room boxes and
+// draws the rulers.
+void ScaleListSet();
+
+// The first k (2..41) at which the room of W x H twips fits below 32768 twips at 1/(5k).
+int ScaleListFirstK(int widthTwips, int heightTwips);

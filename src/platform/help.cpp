@@ -1,0 +1,14 @@
+#include "platform/help.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include "app/sheets.h"
+#include "platform/msgbox.h"
+#include "platform/textfile.h"
+
+void HelpContentsOpen(const std::string& fileName) {
+    const std::string path = FindFileNoCase(ProgramDirectory, fileName);
+    if (!path.empty() && QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)))) return;
+    MsgBox("ﾍﾙﾌﾟ ﾌｧｲﾙ " + fileName + " を開けません。", MsgButtons::OK, MsgIcon::Exclamation);
+}

@@ -1,0 +1,35 @@
+#include "ui/dialog_exec.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+DialogScript g_script;
+}
+
+void SetDialogScript(DialogScript script) { g_script = std::move(script); }
+bool DialogScriptInstalled() { return static_cast<bool>(g_script); }
+
+int DialogExec(QDialog& dialog) {
+    if (!g_script) return dialog.exec();
+    dialog.setModal(true);
+    dialog.show();
+    QCoreApplication::processEvents();
+    g_script(dialog);
+    if (dialog.isVisible()) dialog.close();
+    return dialog.result();
+}
+
+void DialogFixedFrame(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+}
+
+void CentreOnScreen(QWidget& window) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+}

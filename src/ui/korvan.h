@@ -1,0 +1,149 @@
+#pragma once
+// The main window: the multiple-document frame with its menus, the main tool bar, the size bar
+// (scale and room boxes), the palette bar, the key bar, the parts-count bar, the status bar and
+// the 500 ms timer that keeps the commands in step with the active sheet.
+//
+// The engine writes the state of the window's controls into Korvan() (platform/controls.h);
+// the window shows that state and brings its widgets in step whenever it changes.
+#include <QMainWindow>
+#include <functional>
+#include <map>
+#include <string>
+
+class CHLDFORM;
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QTimer;
+class QToolBar;
+
+// While true the main timer gives the keyboard focus back to the key box.
+extern bool KeyFocusReturn;
+// Timer ticks since the focus was last returned.
+extern int KeyFocusTicks;
+
+class KORVAN : public QMainWindow {
+public:
+    KORVAN();
+    ~KORVAN() override;
+
+    QMdiArea* mdiArea = nullptr;
+    // The bars: main commands, size bar, palette bar, key bar, and the parts-count bar.
+    QToolBar* pctMain = nullptr;
+    QToolBar* pctScale = nullptr;
+    QToolBar* pctJoint = nullptr;
+    QToolBar* pctKey = nullptr;
+    QToolBar* pctPartsCount = nullptr;
+    // The inside of the palette bar and of the parts-count bar (the palette fills them).
+    QWidget* pctJointArea = nullptr;
+    QWidget* pctPartsCountArea = nullptr;
+    QComboBox* cobScale = nullptr;
+    QComboBox* cobRoomWidth = nullptr;
+    QComboBox* cobRoomHeight = nullptr;
+    QLineEdit* txtKey = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    bool FirstActivation = true;
+    bool ResizePending = false;
+
+    // The menu entry of a name ("mnuNew", "mnuScale3") and the button of a tool bar key.
+    QAction* MenuAction(const std::string& name) const;
+    QAction* MainKey(const std::string& key) const;
+    QAction* EditModeKey(const std::string& key) const;
+    QAction* KeyBarKey(const std::string& key) const;
+    QLabel* StatusPanel(const std::string& key) const;
+
+    // Window events, also called as procedures.
+    void Form_Activate();
+    void Form_Unload();
+    // Shows the window's first activation as soon as the window is active (or at once when the
+    // platform activates no window).
+    void RequestFirstActivation();
+
+    // The command map.
+    void MenuClick(const std::string& name);
+    void tlbMain_ButtonClick(const std::string& key);
+    // The steps every command that opens a modal dialog shares, then the dialog.
+    void DialogCommand(const std::function<void()>& showDialog);
+    // What the activation after a dialog carries out (StartAction).
+    void StartActionRun();
+
+    // Main timer, scale box, room boxes, scale menu.
+    void Timer1_Timer();
+    void cobScale_Click();
+    void cobScale_Select(int index);
+    void cobRoom_Click(bool width);
+    void cobRoom_LostFocus(bool width);
+    void cobRoom_Enter(bool width);
+    void mnuScale_Click(int index);
+
+    // Brings the widgets in step with Korvan().
+    void ControlsRefresh();
+    // Gives the tool bars their pictures.
+    void ToolBarImageSet();
+    // Moves the window onto the screen when the settings placed it off it.
+    void BringOntoScreen();
+
+    // The window of the active sheet, or nullptr.
+    CHLDFORM* ActiveSheetForm() const;
+    CHLDFORM* SheetFormOf(QMdiSubWindow* window) const;
+    // Adds a sheet window to the frame.
+    void SheetWindowAdd(CHLDFORM* form);
+
+    // The frame's arrange operations.
+    void CascadeSheets();
+    void TileHorizontally();
+    void TileVertically();
+    void ArrangeIcons();
+
+    // Twips of the screen in pixels.
+    static int PxX(double twips);
+    static int PxY(double twips);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void MenusCreate();
+    void ToolBarsCreate();
+    void StatusBarCreate();
+    void WorkSheetMenuRefresh();
+    void FocusKeyBox();
+    void MdiActivated(QMdiSubWindow* window);
+
+    QMenu* windowMenu_ = nullptr;
+    QAction* workSheetSeparator_ = nullptr;
+    std::map<std::string, QAction*> menus_;
+    std::map<std::string, QAction*> mainKeys_;
+    std::map<std::string, QAction*> editKeys_;
+    std::map<std::string, QAction*> keyKeys_;
+    std::map<std::string, QLabel*> panels_;
+    std::map<std::string, std::function<void()>> commands_;
+    QWidget* mainWindowHandle_ = nullptr;
+    CHLDFORM* lastActive_ = nullptr;
+    int scaleIndexShown_ = -1;
+    bool refreshing_ = false;
+    bool activating_ = false;
+    bool scaleClicking_ = false;
+    bool closing_ = false;
+};
+
+// The main window, made (hidden) on first use.
+KORVAN* KorvanWindow();
+bool KorvanExists();
+// Deletes the main window and its sheets (tests).
+void KorvanDestroy();
+
+// The picture command: writes the active sheet as a picture data file, reads it back into the
+// page picture and opens the picture window.
+void PictureWindowOpen();
+// The group-parts bar has no function.
+void tlbToolSeting();

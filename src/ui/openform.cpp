@@ -1,0 +1,115 @@
+#include "ui/openform.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <cmath>
+
+#include "app/sheets.h"
+#include "app/startup.h"
+#include "platform/msgbox.h"
+#include "ui/dialog_exec.h"
+#include "ui/fastform.h"
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height) {
+    auto px = [](int v, int t) { return static_cast<int>(std::lround(static_cast<double>(v) / std::max(1, t))); };
+    return QRect(px(left, ScreenTwipsX), px(top, ScreenTwipsY), px(width, ScreenTwipsX), px(height, ScreenTwipsY));
+}
+
+}  // namespace
+
+OPENFORM::OPENFORM(QWidget* parent) : QDialog(parent) {
+    setObjectName("OPENFORM");
+    setWindowTitle(kAppTitle);
+    DialogFixedFrame(*this);
+    setFixedSize(Twips(0, 0, 4005, 2415).size());
+
+    const QIcon icons[2] = {style()->standardIcon(QStyle::SP_FileIcon),
+                            style()->standardIcon(QStyle::SP_DialogOpenButton)};
+    const char* captions[2] = {"新規作成", "ﾌｧｲﾙを開く"};
+    const int tops[2] = {90, 1500};
+    for (int i = 0; i < 2; ++i) {
+        pctNew[i] = new QLabel(this);
+        pctNew[i]->setGeometry(Twips(480, tops[i], 240, 240));
+        pctNew[i]->setPixmap(icons[i].pixmap(pctNew[i]->size()));
+        optNew[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
+        optNew[i]->setObjectName(QString("optNew%1").arg(i));
+        optNew[i]->setGeometry(Twips(750, tops[i], 1185 + 600, 225 + 60));
+        connect(optNew[i], &QRadioButton::clicked, this, [this] { optNew_Click(); });
+    }
+    frmCircuitType = new QGroupBox(QString::fromUtf8("ｻｰｷｯﾄ ﾀｲﾌﾟ 選択"), this);
+    frmCircuitType->setGeometry(Twips(750, 390, 2745, 825 + 120));
+    const char* circuits[2] = {"ｼﾞｬﾊﾟﾝ ｶｯﾌﾟ ｼﾞｭﾆｱ ｻｰｷｯﾄ", "ｵｰﾊﾞﾙ ﾎｰﾑ ｻｰｷｯﾄ"};
+    const int circuitTops[2] = {210, 510};
+    for (int i = 0; i < 2; ++i) {
+        optCircuit[i] = new QRadioButton(QString::fromUtf8(circuits[i]), frmCircuitType);
+        optCircuit[i]->setObjectName(QString("optCircuit%1").arg(i));
+        optCircuit[i]->setGeometry(Twips(120, circuitTops[i] + 60, 2535, 195 + 90));
+    }
+    cmdOK = new QPushButton("OK", this);
+    cmdOK->setObjectName("cmdOK");
+    cmdOK->setGeometry(Twips(870, 2010, 1080, 330));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel->setGeometry(Twips(1950, 2010, 1065, 330));
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    // The new course of the Jr circuit is chosen when the dialog opens.
+    optNew[0]->setChecked(true);
+    optCircuit[0]->setChecked(true);
+    optNew_Click();
+    CentreOnScreen(*this);
+}
+
+void OPENFORM::optNew_Click() {
+    const bool newCourse = optNew[0]->isChecked();
+    frmCircuitType->setEnabled(newCourse);
+    optCircuit[0]->setEnabled(newCourse);
+    optCircuit[1]->setEnabled(newCourse);
+}
+
+void OPENFORM::cmdOK_Click() {
+    if (optNew[0]->isChecked()) {
+        StartOpenFlag = false;
+        StartAction = 1;
+        ActiveCircuit = optCircuit[0]->isChecked() ? 6 : 1;
+    } else {
+        StartOpenFlag = true;
+        StartAction = 2;
+    }
+    done(Accepted);
+}
+
+void OPENFORM::cmdCancel_Click() {
+    ProgramEnd();
+    // Only reached when the end was held up (no sheet is open yet, so this is a test's end).
+    done(Rejected);
+}
+
+void OPENFORM::done(int result) {
+    SplashUnload();
+    QDialog::done(result);
+}
+
+void OPENFORM::keyPressEvent(QKeyEvent* event) {
+    // Esc is the Cancel button's key.
+    if (event->key() == Qt::Key_Escape) {
+        cmdCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void StartDialogShow() {
+    OPENFORM dialog;
+    DialogExec(dialog);
+}

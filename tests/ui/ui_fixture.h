@@ -1,0 +1,92 @@
+#pragma once
+// A program folder and a settings folder of their own for each test, the end of the program
+// recorded instead of carried out, and every dialog answered by a script.
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "app/sheets.h"
+#include "app/startup.h"
+#include "catalogue/colors.h"
+#include "catalogue/names.h"
+#include "catalogue/part_size.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "test_support.h"
+#include "ui/dialog_exec.h"
+#include "ui/fastform.h"
+#include "ui/korvan.h"
+
+namespace korvan_test {
+
+inline void ProcessEvents(int milliseconds = 0) {
+    QElapsedTimer t;
+    t.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    } while (t.elapsed() < milliseconds);
+}
+
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program.isValid() && config.isValid());
+        programFolder = program.path().toStdString();
+        for (const auto& entry : std::filesystem::directory_iterator(DataDir()))
+            if (entry.is_regular_file())
+                std::filesystem::copy_file(entry.path(), programFolder + "/" + entry.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
+        std::ofstream(programFolder + "/korvantd") << "#!/bin/sh\n";
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        SetInstalledProgramFolder(programFolder);
+        exits.clear();
+        SetProgramExitHandler([this](int code) { exits.push_back(code); });
+        SplashWaitMilliseconds = 0;
+        ResetAllSheets();
+        Korvan() = KorvanState{};
+        ProgramDirectory = programFolder;
+        SetProgramAbortHandler([](int) {});
+        ASSERT_TRUE(PartsSizeLoad());
+        ColorDefaultSet();
+        PartsNameSet();
+        SetDialogScript([](QDialog& d) { d.close(); });
+        InstallDialogDefaults();
+    }
+
+    void TearDown() override {
+        SetDialogScript([](QDialog& d) { d.close(); });
+        KorvanDestroy();
+        SplashUnload();
+        ProcessEvents();
+        ResetAllSheets();
+    }
+
+    // Runs the start procedure with the start dialog answered by script, up to the end of the
+    // main window's first activation.
+    void StartProgram(std::function<void(QDialog&)> startDialog) {
+        SetDialogScript([startDialog](QDialog& d) {
+            if (d.objectName() == "OPENFORM") startDialog(d);
+            else d.close();
+        });
+        Main();
+        QElapsedTimer t;
+        t.start();
+        while (KorvanExists() && KorvanWindow()->FirstActivation && t.elapsed() < 5000) ProcessEvents(10);
+        ProcessEvents();
+        SetDialogScript([](QDialog& d) { d.close(); });
+    }
+
+    QTemporaryDir program;
+    QTemporaryDir config;
+    std::string programFolder;
+    std::vector<int> exits;
+};
+
+}  // namespace korvan_test
