@@ -2,6 +2,7 @@
 
 #include "app/course_file.h"
 #include "app/sheets.h"
+#include "editing/undo.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -72,11 +73,7 @@ bool SheetNew() {
     sheet.FileName.clear();
     // Nothing of the slot's earlier sheet carries over into the new one: no undo level, no
     // selection, no click point, no insertion point.
-    for (auto& level : sheet.UndoParts) level.fill(std::string());
-    for (auto& flags : sheet.PartsSelect) flags.fill(false);
-    sheet.PointX = -10;
-    sheet.PointY = -10;
-    sheet.InsertIndex = 0;
+    SheetEditReset(slot);
 
     const std::string number = Format(slot + 1, "00");
     sheet.CourseTitle = "無題 " + number;
