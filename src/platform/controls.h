@@ -68,6 +68,18 @@ struct ComboState {
     void AddItem(const std::string& item) { List.push_back(item); }
 };
 
+// The key box as the engine sees it: its text (UTF-8), the caret, the longest text in characters.
+struct KeyBoxState {
+    std::string Text;
+    int SelStart = 0;        // caret, in characters
+    int MaxLength = 0;       // 0: no limit
+    bool Enabled = true;
+};
+
+// Mouse pointers of a window: the default arrow and the window's own pointer picture.
+inline constexpr int kPointerDefault = 0;
+inline constexpr int kPointerCustom = 99;
+
 // Everything of the main window KORVAN that the engine reads or writes.
 struct KorvanState {
     StatusBarState stbInfo;
@@ -78,11 +90,17 @@ struct KorvanState {
     ComboState cobScale;
     ComboState cobRoomWidth;
     ComboState cobRoomHeight;
+    // The two-character key box of the key bar.
+    KeyBoxState txtKey{{}, 0, 2, true};
+    // The main window's mouse pointer (kPointerDefault or kPointerCustom, by the edit mode).
+    int MousePointer = kPointerDefault;
     // Caption of the running-distance label of the course information dialog.
     std::string lblRaning;
     // The ten rows of the parts-count bar (picture boxes owned here, shown by the window).
     std::array<std::shared_ptr<PictureBox>, 10> pctPartsListText;
     std::array<bool, 10> pctPartsListVisible{};
+    // The remove button's picture on the palette bar (PartsButtonSize square; made on first use).
+    std::shared_ptr<PictureBox> pctRemove;
 };
 
 KorvanState& Korvan();
