@@ -45,6 +45,7 @@
 #include "ui/fastform.h"
 #include "ui/openform.h"
 #include "ui/palette.h"
+#include "ui/palette_bar.h"
 #include "ui/text_helpers.h"
 #include "ui/tool_bars.h"
 #include "ui/tool_images.h"
@@ -330,11 +331,16 @@ void KORVAN::ToolBarsCreate() {
     txtKey->setFixedWidth(PxX(600));
     txtKey->installEventFilter(this);
     pctKey->addWidget(txtKey);
-    connect(txtKey, &QLineEdit::textChanged, this, [this] { txtKey_Change(); });
+    connect(txtKey, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (refreshing_) return;
+        KeyBoxTextSet(text.toStdString());
+        Korvan().txtKey.SelStart = txtKey->cursorPosition();
+    });
     keys(pctKey, kKeyBarKeys, std::size(kKeyBarKeys), k.tlbKey, keyKeys_,
          [this](const std::string& key) {
              tlbKey_ButtonClick(key);
              ControlsRefresh();
+             FocusKeyBox();
          });
 
     pctPartsCount = new QToolBar(QString::fromUtf8("ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ"), this);
@@ -346,6 +352,13 @@ void KORVAN::ToolBarsCreate() {
     pctPartsCountArea->setObjectName("pctPartsCountArea");
     pctPartsCountArea->setMinimumSize(PxX(300 + 60 + 720 + 90), PxY(6 * 390 + 30));
     pctPartsCount->addWidget(pctPartsCountArea);
+    // The palette and parts-count widgets fill the two areas; the edit-mode keys follow the
+    // palette buttons on their bar.
+    PaletteBarsAttach(pctJointArea, pctPartsCountArea);
+    int editWidth = 0;
+    for (QAction* a : pctJoint->actions())
+        if (QWidget* w = pctJoint->widgetForAction(a); w && w != pctJointArea) editWidth += w->sizeHint().width();
+    Palette().tlbEditModeWidth = editWidth * std::max(1, ScreenTwipsX);
 
     for (QToolBar* bar : {pctMain, pctScale, pctJoint, pctKey}) bar->setMovable(true);
 }
@@ -469,6 +482,13 @@ void KORVAN::ControlsRefresh() {
     ApplyCombo(cobRoomWidth, k.cobRoomWidth, true);
     ApplyCombo(cobRoomHeight, k.cobRoomHeight, true);
     ApplyCombo(cobScale, k.cobScale, false);
+    if (txtKey->text().toStdString() != k.txtKey.Text) {
+        txtKey->setText(Q(k.txtKey.Text));
+        txtKey->setCursorPosition(k.txtKey.SelStart);
+    }
+    // Edit and Insert mode point at parts with the window's own pointer.
+    const Qt::CursorShape pointer = k.MousePointer == kPointerDefault ? Qt::ArrowCursor : Qt::CrossCursor;
+    if (mdiArea->cursor().shape() != pointer) mdiArea->setCursor(pointer);
     refreshing_ = false;
 
     // A selection of the scale box made from code runs the box's Click steps when it changes
@@ -804,10 +824,7 @@ void KORVAN::MenuClick(const std::string& name) {
                  PartsDelete(false);
                  MarkActiveChanged();
              })},
-            {"mnuJointPoint", activeOnly([] {
-                 JointPointChange();
-                 PaletteShow(-1);
-             })},
+            {"mnuJointPoint", activeOnly([] { JointPointChange(); })},
             {"mnuEditNormal", [] { EditModeMenuClick("Normal"); }},
             {"mnuEditEdit", [] { EditModeMenuClick("Edit"); }},
             {"mnuEditInsert", [] { EditModeMenuClick("Insert"); }},
@@ -865,7 +882,6 @@ void KORVAN::tlbMain_ButtonClick(const std::string& key) {
     } else if (key == "Change") {
         if (ActiveSlotInUse()) {
             JointPointChange();
-            PaletteShow(Korvan().tlbEditMode.Buttons("Insert").Value == 1 ? Active().InsertIndex : -1);
         }
     } else if (key == "Print" || key == "View") {
         // Printing is switched off: these keys do nothing.
