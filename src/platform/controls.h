@@ -80,8 +80,38 @@ struct KeyBoxState {
 inline constexpr int kPointerDefault = 0;
 inline constexpr int kPointerCustom = 99;
 
+// A window's place as the settings keep it: window state 0 normal, 1 minimised, 2 maximised;
+// position and size in twips.
+struct WindowPlace {
+    int WindowState = 0;
+    int Left = 0;
+    int Top = 0;
+    int Width = 7920;
+    int Height = 6150;
+};
+
+// A floating bar of the main window: shown or hidden, its place in the top dock (twips), and its
+// height as the window lays it out.
+struct BarPlace {
+    bool Visible = true;
+    int Left = 0;
+    int Top = 0;
+    int Height = 0;
+};
+
 // Everything of the main window KORVAN that the engine reads or writes.
 struct KorvanState {
+    // The main window itself and its four floating bars: the tool bar (holding tlbMain), the
+    // size bar, the palette bar and the key bar, in their designed places.
+    WindowPlace Window;
+    BarPlace pctMain{true, 30, 30, 390};
+    BarPlace pctScale{true, 30, 465, 390};
+    BarPlace pctJoint{true, 30, 900, 390};
+    BarPlace pctKey{true, 30, 1335, 390};
+    // tlbMain's top and height inside its bar (the settings stack the bars from them).
+    int tlbMainTop = 0;
+    int tlbMainHeight = 390;
+
     StatusBarState stbInfo;
     ToolBarState tlbMain;
     ToolBarState tlbEditMode;

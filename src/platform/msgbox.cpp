@@ -91,7 +91,8 @@ std::string FileDialog(const FileDialogRequest& request) {
     }
     QString title = QString::fromStdString(request.title);
     QString filter = QString::fromStdString(request.filter);
-    QString chosen = request.save ? QFileDialog::getSaveFileName(DialogParent(), title, start, filter)
+    QString chosen = request.save ? QFileDialog::getSaveFileName(DialogParent(), title, start, filter, nullptr,
+                                                                    QFileDialog::DontConfirmOverwrite)
                                   : QFileDialog::getOpenFileName(DialogParent(), title, start, filter);
     return chosen.toStdString();
 }

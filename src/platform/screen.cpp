@@ -24,3 +24,14 @@ void SetScreenTwips(float x, float y) {
     g_fixedX = x;
     g_fixedY = y;
 }
+
+namespace {
+QSize ScreenPixels() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    QScreen* screen = app ? QGuiApplication::primaryScreen() : nullptr;
+    return screen ? screen->geometry().size() : QSize(800, 600);
+}
+}  // namespace
+
+int ScreenWidthTwips() { return static_cast<int>(ScreenPixels().width() * ScreenTwipsPerPixelX() + 0.5f); }
+int ScreenHeightTwips() { return static_cast<int>(ScreenPixels().height() * ScreenTwipsPerPixelY() + 0.5f); }

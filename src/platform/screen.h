@@ -9,3 +9,8 @@ float ScreenTwipsPerPixelY();
 
 // Fixes both values (tests; a value <= 0 returns to the screen's own).
 void SetScreenTwips(float x, float y);
+
+// The primary screen's size in twips (its pixels times twips per pixel; 800 x 600 pixels when
+// there is no screen).
+int ScreenWidthTwips();
+int ScreenHeightTwips();

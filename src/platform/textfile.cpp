@@ -158,3 +158,9 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     if (folderEnds || nameStarts) return folder + name;
     return folder + "/" + name;
 }
+
+bool MakeParentFolder(const std::string& path) {
+    QFileInfo info(QPath(path));
+    QDir dir = info.absoluteDir();
+    return dir.exists() || dir.mkpath(QStringLiteral("."));
+}

@@ -37,5 +37,7 @@ bool FileExists(const std::string& path);
 // Finds a file in folder whose name equals name without regard to case; the full path, or
 // empty when there is none (the program's data file names are matched this way).
 std::string FindFileNoCase(const std::string& folder, const std::string& name);
+// Makes the folder that path lies in (and its parents) when it is missing. False when it cannot.
+bool MakeParentFolder(const std::string& path);
 // folder + "/" + name (no doubled separator).
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -105,7 +105,11 @@ TEST_F(StartTest, TheOpenChoiceGreysTheCircuitsAndAsksForAFile) {
         d.findChild<QRadioButton*>("optNew1")->click();
         Click(d, "cmdOK");
     });
-    EXPECT_TRUE(StartOpenFlag);
+    // The open dialog followed and was cancelled (the tests' default): that clears the flag and
+    // leaves one empty Japan Cup Junior sheet.
+    EXPECT_FALSE(StartOpenFlag);
+    EXPECT_TRUE(Sheets[0].SheetUsed);
+    EXPECT_EQ(Sheets[0].CircuitType, 6);
 }
 
 TEST_F(StartTest, AFolderWithoutTheProgramAsksForTheStartFolder) {

@@ -1,0 +1,345 @@
+#include "app/course_document.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <limits>
+
+#include "platform/numbers.h"
+
+namespace {
+
+std::string IntText(int v) { return std::to_string(v); }
+}  // namespace
+
+std::string CourseDateText(double v) {
+    std::string text = CStr(v);
+    for (int digits = 16; digits <= 17 && Val(text) != v; ++digits) {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        text = buf;
+    }
+    return text;
+}
+
+namespace {
+// The print-style number: a blank (or the minus sign), the number, a trailing blank.
+std::string PrintStyle(float v) { return Str(v) + " "; }
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+using Apply = std::function<bool(Sheet&, const std::string&, CourseReadReport&)>;
+
+// Integer field: stored only when the number fits 16 bits.
+Apply IntField(int Sheet::*field) {
+    return [field](Sheet& s, const std::string& v, CourseReadReport&) {
+        int n = 0;
+        if (!CourseInt16(v, n)) return false;
+        s.*field = n;
+        return true;
+    };
+}
+Apply FloatField(float Sheet::*field) {
+    return [field](Sheet& s, const std::string& v, CourseReadReport&) {
+        float f = 0;
+        if (!CourseSingle(v, f)) return false;
+        s.*field = f;
+        return true;
+    };
+}
+Apply TextField(std::string Sheet::*field) {
+    return [field](Sheet& s, const std::string& v, CourseReadReport&) {
+        s.*field = v;
+        return true;
+    };
+}
+
+struct KeyRule {
+    std::string key;   // with its trailing blank
+    Apply apply;
+};
+
+std::vector<KeyRule> MakeKeyRules() {
+    std::vector<KeyRule> rules;
+    rules.push_back({"Circuit Type ", [](Sheet& s, const std::string& v, CourseReadReport&) {
+                         s.CircuitType = Trim(v) == "Oval" ? 1 : 6;
+                         return true;
+                     }});
+    rules.push_back({"Title ", [](Sheet& s, const std::string& v, CourseReadReport& r) {
+                         s.CourseTitle = v;
+                         r.titleRead = true;
+                         return true;
+                     }});
+    rules.push_back({"Manufacturer ", TextField(&Sheet::CourseMaker)});
+    rules.push_back({"Making Time And Date ", [](Sheet& s, const std::string& v, CourseReadReport&) {
+                         s.MakingDate = Val(v);
+                         return true;
+                     }});
+    rules.push_back({"Renewal Time And Date ", [](Sheet& s, const std::string& v, CourseReadReport&) {
+                         s.RenewalDate = Val(v);
+                         return true;
+                     }});
+    rules.push_back({"Room Width ", [](Sheet& s, const std::string& v, CourseReadReport& r) {
+                         float f = 0;
+                         if (!CourseSingle(v, f)) return false;
+                         s.RoomWidth = f;
+                         r.roomWidthRead = true;
+                         return true;
+                     }});
+    rules.push_back({"Room Height ", [](Sheet& s, const std::string& v, CourseReadReport& r) {
+                         float f = 0;
+                         if (!CourseSingle(v, f)) return false;
+                         s.RoomHeight = f;
+                         r.roomHeightRead = true;
+                         return true;
+                     }});
+    rules.push_back({"Editing Scale ", [](Sheet& s, const std::string& v, CourseReadReport& r) {
+                         float f = 0;
+                         if (!CourseSingle(v, f)) return false;
+                         s.CourseScale = f;
+                         r.scaleRead = true;
+                         return true;
+                     }});
+    for (int n = 0; n < 10; ++n) {
+        rules.push_back({"Circuit Count " + std::to_string(n) + " ",
+                         [n](Sheet& s, const std::string& v, CourseReadReport&) {
+                             int i = 0;
+                             if (!CourseInt16(v, i)) return false;
+                             s.CircuitCount[static_cast<size_t>(n)] = i;
+                             return true;
+                         }});
+        rules.push_back({"Parts Count " + std::to_string(n) + " ",
+                         [n](Sheet& s, const std::string& v, CourseReadReport&) {
+                             int i = 0;
+                             if (!CourseInt16(v, i)) return false;
+                             s.PartsCount[static_cast<size_t>(n)] = i;
+                             return true;
+                         }});
+    }
+    auto printer = [](int Sheet::*field) -> Apply {
+        return [field](Sheet& s, const std::string& v, CourseReadReport& r) {
+            int n = 0;
+            if (!CourseInt16(v, n)) return false;
+            s.*field = n;
+            r.printerRead = true;
+            return true;
+        };
+    };
+    rules.push_back({"Printer Orientation ", printer(&Sheet::PrinterOrientation)});
+    rules.push_back({"Paper Size ", printer(&Sheet::PaperSize)});
+    rules.push_back({"Paper Width ", printer(&Sheet::PaperWidth)});
+    rules.push_back({"Paper Height ", printer(&Sheet::PaperHeight)});
+    rules.push_back({"Print Quality ", printer(&Sheet::PrintQuality)});
+    for (int page = 0; page < 2; ++page) {
+        rules.push_back({"Print Out Page " + std::to_string(page + 1) + " ",
+                         [page](Sheet& s, const std::string& v, CourseReadReport&) {
+                             int i = 0;
+                             if (!CourseInt16(v, i)) return false;
+                             s.PrintOutPage[static_cast<size_t>(page)] = i;
+                             return true;
+                         }});
+    }
+    rules.push_back({"Print Out Scale ", FloatField(&Sheet::PrintOutScale)});
+    rules.push_back({"Blank Top ", FloatField(&Sheet::BlankTop)});
+    rules.push_back({"Blank Under ", FloatField(&Sheet::BlankUnder)});
+    rules.push_back({"Blank Left ", FloatField(&Sheet::BlankLeft)});
+    rules.push_back({"Blank Right ", FloatField(&Sheet::BlankRight)});
+    rules.push_back({"Blank Header ", FloatField(&Sheet::BlankHeader)});
+    rules.push_back({"Blank Footer ", FloatField(&Sheet::BlankFooter)});
+    rules.push_back({"Print Out H Position ", IntField(&Sheet::PrintOutHPosition)});
+    rules.push_back({"Print Out V Position ", IntField(&Sheet::PrintOutVPosition)});
+    rules.push_back({"Header Number ", IntField(&Sheet::HeaderNumber)});
+    rules.push_back({"Footer Number ", IntField(&Sheet::FooterNumber)});
+    rules.push_back({"Header Left ", TextField(&Sheet::HeaderLeft)});
+    rules.push_back({"Header Center ", TextField(&Sheet::HeaderCenter)});
+    rules.push_back({"Header Right ", TextField(&Sheet::HeaderRight)});
+    rules.push_back({"Footer Left ", TextField(&Sheet::FooterLeft)});
+    rules.push_back({"Footer Center ", TextField(&Sheet::FooterCenter)});
+    rules.push_back({"Footer Right ", TextField(&Sheet::FooterRight)});
+    rules.push_back({"Paper View Width ", FloatField(&Sheet::CourseWidth)});
+    rules.push_back({"Paper View Height ", FloatField(&Sheet::CourseHeight)});
+    return rules;
+}
+
+const std::vector<KeyRule>& KeyRules() {
+    static const std::vector<KeyRule> rules = MakeKeyRules();
+    return rules;
+}
+
+std::string Shorten(const std::string& line) {
+    // Cut at a character boundary so that the message stays valid UTF-8.
+    const size_t limit = 60;
+    if (line.size() <= limit) return line;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    return line.substr(0, cut) + "...";
+}
+
+void LeaveOut(CourseReadReport& report, int lineNumber, const std::string& line) {
+    report.leftOut.push_back(std::to_string(lineNumber) + "行目: " + Shorten(line));
+}
+
+bool IsPartKey(const std::string& key) {
+    return key.size() == 10 && (key.compare(0, 6, "Parts0") == 0 || key.compare(0, 6, "Parts1") == 0);
+}
+
+}  // namespace
+
+bool CourseInt16(const std::string& value, int& out) {
+    double v = RoundHalfEven(Val(value));
+    if (!(v >= -32768.0 && v <= 32767.0)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool CourseSingle(const std::string& value, float& out) {
+    double v = Val(value);
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool CourseHeaderParse(const std::string& line, std::string* versionText, double* version) {
+    size_t column = 0;
+    if (line.compare(0, 39, kCourseHeader) == 0 || line.compare(0, 39, kCourseHeaderOld1) == 0) {
+        column = 39;
+    } else if (line.compare(0, 38, kCourseHeaderOld2) == 0) {
+        column = 38;
+    } else {
+        return false;
+    }
+    std::string text = line.substr(column);
+    if (versionText) *versionText = text;
+    if (version) *version = Val(text);
+    return true;
+}
+
+CourseDates CourseWriteDates(double makingDate, const std::string& path, double now) {
+    if (makingDate != 0) return {makingDate, now};
+    if (!path.empty() && path.back() == 'T') return {0, 0};
+    return {now, 0};
+}
+
+std::vector<std::string> CourseDocumentLines(const Sheet& s, double roomWidth, double roomHeight,
+                                             const CourseDates& dates) {
+    std::vector<std::string> out;
+    out.reserve(60 + kMaxParts);
+    out.push_back(std::string(kCourseHeader) + Format(kCourseVersion, "##0.00"));
+    out.push_back("[ Basic Data ]");
+    if (s.CircuitType == 1) out.push_back("Circuit Type = Oval");
+    else if (s.CircuitType == 6) out.push_back("Circuit Type = Jr");
+    out.push_back("Title = " + s.CourseTitle);
+    out.push_back("Manufacturer = " + s.CourseMaker);
+    out.push_back("Making Time And Date = " + CourseDateText(dates.making));
+    out.push_back("Renewal Time And Date = " + CourseDateText(dates.renewal));
+    out.push_back("Room Width = " + CStr(roomWidth));
+    out.push_back("Room Height = " + CStr(roomHeight));
+    out.push_back("Editing Scale = " + PrintStyle(s.CourseScale));
+    for (int n = 0; n < 10; ++n) {
+        out.push_back("Circuit Count " + Format(n, "0") + " = " + IntText(s.CircuitCount[static_cast<size_t>(n)]));
+        out.push_back("Parts Count " + Format(n, "0") + " = " + IntText(s.PartsCount[static_cast<size_t>(n)]));
+    }
+    out.push_back("Printer Orientation = " + IntText(s.PrinterOrientation));
+    out.push_back("Paper Size = " + IntText(s.PaperSize));
+    out.push_back("Paper Width = " + IntText(s.PaperWidth));
+    out.push_back("Paper Height = " + IntText(s.PaperHeight));
+    out.push_back("Print Quality = " + IntText(s.PrintQuality));
+    out.push_back("Print Out Page 1 = " + IntText(s.PrintOutPage[0]));
+    out.push_back("Print Out Page 2 = " + PrintStyle(static_cast<float>(s.PrintOutPage[1])));
+    out.push_back("Print Out Scale = " + CStr(s.PrintOutScale));
+    out.push_back("Blank Top = " + CStr(s.BlankTop));
+    out.push_back("Blank Under = " + CStr(s.BlankUnder));
+    out.push_back("Blank Left = " + CStr(s.BlankLeft));
+    out.push_back("Blank Right = " + CStr(s.BlankRight));
+    out.push_back("Blank Header = " + CStr(s.BlankHeader));
+    out.push_back("Blank Footer = " + CStr(s.BlankFooter));
+    out.push_back("Print Out H Position = " + IntText(s.PrintOutHPosition));
+    out.push_back("Print Out V Position = " + IntText(s.PrintOutVPosition));
+    out.push_back("Header Number = " + IntText(s.HeaderNumber));
+    out.push_back("Footer Number = " + IntText(s.FooterNumber));
+    out.push_back("Header Left = " + s.HeaderLeft);
+    out.push_back("Header Center = " + s.HeaderCenter);
+    out.push_back("Header Right = " + s.HeaderRight);
+    out.push_back("Footer Left = " + s.FooterLeft);
+    out.push_back("Footer Center = " + s.FooterCenter);
+    out.push_back("Footer Right = " + s.FooterRight);
+    out.push_back("Paper View Width = " + CStr(s.CourseWidth));
+    out.push_back("Paper View Height = " + CStr(s.CourseHeight));
+    out.push_back("[ Course Data ]");
+    for (int i = 0; i < kMaxParts; ++i) {
+        const std::string& record = s.CourseParts[static_cast<size_t>(i)];
+        if (RecordEmpty(record)) break;
+        out.push_back("Parts" + Format(i, "0000") + " = " + record);
+    }
+    return out;
+}
+
+void CourseLineApply(Sheet& sheet, const std::string& line, int lineNumber, CourseReadReport& report) {
+    size_t eq = line.find('=');
+    std::string key = eq == std::string::npos ? line : line.substr(0, eq);
+    std::string value = key.size() + 2 <= line.size() ? line.substr(key.size() + 2) : std::string();
+    if (IsPartKey(key)) {
+        double index = RoundHalfEven(Val(std::string_view(key).substr(5, 4)));
+        if (index >= 0 && index < kMaxParts) {
+            sheet.CourseParts[static_cast<size_t>(index)] = value;
+        } else {
+            LeaveOut(report, lineNumber, line);
+        }
+        return;
+    }
+    for (const KeyRule& rule : KeyRules()) {
+        if (rule.key == key) {
+            if (!rule.apply(sheet, value, report)) LeaveOut(report, lineNumber, line);
+            return;
+        }
+    }
+}
+
+std::string CourseDocumentDamage(const std::vector<std::string>& lines, bool endsWithLineEnd) {
+    if (lines.size() > kCourseMaxLines) return "行数が多すぎます｡";
+    bool courseData = false;
+    int partLines = 0;
+    for (const std::string& line : lines) {
+        if (line.size() > kCourseMaxLineBytes) return "長すぎる行が有ります｡";
+        for (char c : line) {
+            unsigned char u = static_cast<unsigned char>(c);
+            if (u < 0x20 && c != '\t') return "文字ではないﾃﾞｰﾀが含まれています｡";
+        }
+        if (line == "[ Course Data ]") courseData = true;
+        if (line.compare(0, 5, "Parts") == 0) ++partLines;
+    }
+    if (partLines > kMaxParts) return "ﾊﾟｰﾂの行が多すぎます｡";
+    if (!courseData) return "ｺｰｽﾃﾞｰﾀが有りません｡ ﾌｧｲﾙが途中で切れています｡";
+    if (!endsWithLineEnd && !lines.empty()) {
+        const std::string& last = lines.back();
+        size_t eq = last.find('=');
+        std::string key = eq == std::string::npos ? last : last.substr(0, eq);
+        if (IsPartKey(key)) {
+            std::string value = key.size() + 2 <= last.size() ? last.substr(key.size() + 2) : std::string();
+            if (value.size() < static_cast<size_t>(21)) return "ﾌｧｲﾙが途中で切れています｡";
+        }
+    }
+    return {};
+}
+
+void CourseDocumentParse(const std::vector<std::string>& lines, Sheet& sheet, CourseReadReport& report) {
+    for (auto& record : sheet.CourseParts) record.clear();
+    for (size_t i = 1; i < lines.size(); ++i) CourseLineApply(sheet, lines[i], static_cast<int>(i + 1), report);
+}
+
+std::string CourseLeftOutMessage(const CourseReadReport& report) {
+    if (report.leftOut.empty()) return {};
+    std::string text = "次の行は値が範囲外のため読み込みませんでした｡";
+    const size_t shown = 5;
+    for (size_t i = 0; i < report.leftOut.size() && i < shown; ++i) text += "\r" + report.leftOut[i];
+    if (report.leftOut.size() > shown) {
+        text += "\rほか " + std::to_string(report.leftOut.size() - shown) + " 行";
+    }
+    return text;
+}

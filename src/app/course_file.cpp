@@ -1,0 +1,354 @@
+#include "app/course_file.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/course_document.h"
+#include "app/old_course_document.h"
+#include "app/settings.h"
+#include "app/sheet_life.h"
+#include "app/sheets.h"
+#include "catalogue/placement.h"
+#include "catalogue/record.h"
+#include "editing/scale_list.h"
+#include "platform/controls.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "platform/textfile.h"
+#include "rules/measurement.h"
+#include "ui/palette.h"
+#include "ui/text_helpers.h"
+
+namespace {
+
+// The hourglass while a document is read or written; the normal pointer again however the step
+// ends.
+class Hourglass {
+public:
+    Hourglass() {
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+            active_ = true;
+        }
+    }
+    ~Hourglass() {
+        if (active_) QGuiApplication::restoreOverrideCursor();
+    }
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+
+private:
+    bool active_ = false;
+};
+
+void LetEventsRun() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool SlotInUse(int slot) { return slot >= 0 && slot < kMaxSheets && Sheets[static_cast<size_t>(slot)].SheetUsed; }
+
+std::string FileNameOnly(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t");
+    return s.substr(b, e - b + 1);
+}
+
+void Notice(const std::string& text) { MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation); }
+
+const char* kWrongFormat = "このﾌｧｲﾙは､ ﾃﾞｰﾀ形式が違うものと判断されます｡\rﾌｧｲﾙを開けません｡";
+
+void DamagedNotice(const std::string& path, const std::string& reason) {
+    Notice(FileNameOnly(path) + " は､ 壊れているため開けません｡\r" + reason);
+}
+
+// The document as read from disk: its lines and whether the last one had its line end.
+struct DocumentText {
+    std::vector<std::string> lines;
+    bool endsWithLineEnd = true;
+};
+
+// Reads the file; a file that cannot be read, or is far larger than any document, is reported.
+bool ReadDocument(const std::string& path, DocumentText& doc) {
+    std::string error;
+    auto bytes = ReadFileBytes(path, &error);
+    if (!bytes) {
+        Notice(FileNameOnly(path) + " を読み込めません｡\r" + error);
+        return false;
+    }
+    if (bytes->size() > kCourseMaxFileBytes) {
+        DamagedNotice(path, "ﾌｧｲﾙが大きすぎます｡");
+        return false;
+    }
+    doc.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';
+    doc.lines = SplitLines(*bytes);
+    for (auto& line : doc.lines) line = Cp932ToUtf8(line);
+    return true;
+}
+
+// The window steps that follow the values read into the active sheet: the caption, the room
+// boxes with the scale list, the scale fitted into the list and chosen in the scale box.
+void ApplyWindowSteps(const CourseReadReport& report) {
+    Sheet& s = Sheets[static_cast<size_t>(SheetNo)];
+    KorvanState& k = Korvan();
+    if (report.titleRead) SheetCaptionSet(SheetNo, SheetCaptionOf(s.CourseTitle));
+    if (report.roomWidthRead) k.cobRoomWidth.Text = Format(s.RoomWidth, "##0.0") + " m";
+    if (report.roomHeightRead) k.cobRoomHeight.Text = Format(s.RoomHeight, "##0.0") + " m";
+    if (report.roomWidthRead || report.roomHeightRead) ScaleListSet();
+    if (report.scaleRead) {
+        if (s.CourseScale < ScaleList[kScaleEntries - 1] || s.CourseScale > ScaleList[0]) s.CourseScale = ScaleList[0];
+        const std::string wanted = Format(s.CourseScale, "0.00000");
+        int entry = 0;
+        for (int i = 0; i < kScaleEntries; ++i) {
+            if (Format(ScaleList[static_cast<size_t>(i)], "0.00000") == wanted) {
+                entry = i;
+                break;
+            }
+        }
+        // As a choice made in the scale box: the sheet takes the entry's scale.
+        s.CourseScale = ScaleList[static_cast<size_t>(entry)];
+        k.cobScale.ListIndex = entry;
+        if (entry < static_cast<int>(k.cobScale.List.size())) k.cobScale.Text = k.cobScale.List[static_cast<size_t>(entry)];
+        ScaleListSet();
+    }
+    ControlsChanged();
+}
+
+// Takes over a sheet that was read aside into the active slot, keeping what the slot's
+// window and editing engine own.
+void TakeOver(const Sheet& read) {
+    Sheets[static_cast<size_t>(SheetNo)] = read;
+}
+
+// The end of every successful read.
+void ReadDone(const std::string& path, const CourseReadReport& report) {
+    Sheet& s = Sheets[static_cast<size_t>(SheetNo)];
+    ActiveCircuit = s.CircuitType;
+    s.FileName = path;
+    LetEventsRun();
+    PaletteRefresh();
+    s.SheetChanged = false;
+    std::string leftOut = CourseLeftOutMessage(report);
+    if (!leftOut.empty()) Notice(FileNameOnly(path) + " の読み込みで､ " + leftOut);
+}
+
+// Reads an older document whose lines are at hand.
+void OldCourseApply(const std::string& path, const DocumentText& doc, const std::string& versionText) {
+    std::string damage = OldCourseDocumentDamage(doc.lines);
+    if (!damage.empty()) {
+        DamagedNotice(path, damage);
+        return;
+    }
+    Sheet read = Sheets[static_cast<size_t>(SheetNo)];
+    CourseReadReport report;
+    OldCourseDocumentParse(doc.lines, versionText, read, report);
+    TakeOver(read);
+    ApplyWindowSteps(report);
+    if (versionText == "1.00") OldPartsConvert(CoursePicture(SheetNo));
+    LetEventsRun();
+    CourseDataCalc();
+    ReadDone(path, report);
+}
+
+}  // namespace
+
+bool CourseExtensionAccepted(const std::string& path) {
+    std::string name = FileNameOnly(path);
+    if (name.size() < 3) return false;
+    std::string ext = name.substr(name.size() - 3);
+    return ext == "KVL" || ext == "KVl" || ext == "KvL" || ext == "Kvl" || ext == "KVX";
+}
+
+bool CourseWriteSheet(int slot, const std::string& path) {
+    if (!SlotInUse(slot)) return false;
+    Sheet& s = Sheets[static_cast<size_t>(slot)];
+    double roomWidth = 0, roomHeight = 0;
+    if (slot == SheetNo) {
+        roomWidth = TextValue(Korvan().cobRoomWidth.Text);
+        roomHeight = TextValue(Korvan().cobRoomHeight.Text);
+    } else {
+        // A sheet in the background keeps its own room: the boxes show the active one's.
+        roomWidth = Val(CStr(s.RoomWidth));
+        roomHeight = Val(CStr(s.RoomHeight));
+    }
+    TextFileResult result;
+    CourseDates dates;
+    {
+        Hourglass wait;
+        LetEventsRun();
+        dates = CourseWriteDates(s.MakingDate, path, DateSerialNow());
+        result = WriteTextLines(path, CourseDocumentLines(s, roomWidth, roomHeight, dates));
+    }
+    if (!result.ok) {
+        Notice(FileNameOnly(path) + " を保存できません｡\r" + result.error);
+        return false;
+    }
+    // The making date is the date of the first save and stays with the document.
+    if (s.MakingDate == 0) s.MakingDate = dates.making;
+    s.FileName = path;
+    RecentFileAdd(path);
+    RecentFileMenuSet();
+    s.SheetChanged = false;
+    return true;
+}
+
+void CourseWrite(const std::string& path) { CourseWriteSheet(SheetNo, path); }
+
+void CourseLineRead(const std::string& line) {
+    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
+    CourseReadReport report;
+    CourseLineApply(Sheets[static_cast<size_t>(SheetNo)], line, 0, report);
+    ApplyWindowSteps(report);
+}
+
+void CourseLoad(const std::string& path) {
+    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
+    if (!FileExists(path)) {
+        Notice(FileNameOnly(path) + " が見つかりません｡");
+        return;
+    }
+    if (!CourseExtensionAccepted(path)) return;
+    DocumentText doc;
+    {
+        Hourglass wait;
+        LetEventsRun();
+        if (!ReadDocument(path, doc)) return;
+    }
+    std::string versionText;
+    double version = 0;
+    if (doc.lines.empty() || !CourseHeaderParse(doc.lines[0], &versionText, &version)) {
+        Notice(kWrongFormat);
+        return;
+    }
+    if (version < kCourseVersion - 1e-9) {
+        Hourglass wait;
+        OldCourseApply(path, doc, versionText);
+        return;
+    }
+    if (version > kCourseVersion + 1e-9) {
+        std::string question = "このﾃﾞｰﾀは､Ver." + versionText + " にて作られたものです。\r" +
+                               "ご使用の Korvane Track Drafterix for Win32 は､Ver." + kCourseVersionText +
+                               " の為、\r正しく表示できない場合が有ります。ご了承ください。\r\r"
+                               "ﾃﾞｰﾀの読み込みを続けますか？";
+        if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return;
+    }
+    Hourglass wait;
+    std::string damage = CourseDocumentDamage(doc.lines, doc.endsWithLineEnd);
+    if (!damage.empty()) {
+        DamagedNotice(path, damage);
+        return;
+    }
+    Sheet read = Sheets[static_cast<size_t>(SheetNo)];
+    CourseReadReport report;
+    CourseDocumentParse(doc.lines, read, report);
+    TakeOver(read);
+    ApplyWindowSteps(report);
+    ReadDone(path, report);
+}
+
+void OldCourseLoad(const std::string& path) {
+    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
+    if (!FileExists(path)) {
+        Notice(FileNameOnly(path) + " が見つかりません｡");
+        return;
+    }
+    if (!CourseExtensionAccepted(path)) return;
+    Hourglass wait;
+    DocumentText doc;
+    if (!ReadDocument(path, doc)) return;
+    std::string versionText;
+    if (doc.lines.empty() || !CourseHeaderParse(doc.lines[0], &versionText, nullptr)) {
+        Notice(kWrongFormat);
+        return;
+    }
+    OldCourseApply(path, doc, versionText);
+}
+
+void OldPartsConvert(PictureBox& coursePicture) {
+    Sheet& s = Sheets[static_cast<size_t>(SheetNo)];
+    bool reversed = false;
+    const std::vector<OldPart> parts = OldPartsFromChain(s.CourseParts, &reversed);
+    for (auto& record : s.CourseParts) record.clear();
+    for (size_t i = 0; i < parts.size(); ++i) {
+        PlaceKind = parts[i].kind;
+        PlaceDirection = parts[i].direction;
+        if (i == 0 && reversed) {
+            s.CourseParts[0] = "1" + std::to_string(parts[i].kind) + std::to_string(parts[i].direction) + "10" +
+                               "00000.00" + "00000.00";
+        } else {
+            const bool last = i + 1 == parts.size();
+            PartsPlace(coursePicture, last, true);
+        }
+    }
+}
+
+void CourseOpen() {
+    FileDialogRequest request;
+    request.title = "ファイルを開く";
+    request.filter = "Korvane Track Drafterix (*.KVL *.KVl *.KvL *.Kvl);;Korvane Track Drafterix Ver.1.00 (*.KVX)";
+    const std::string path = FileDialog(request);
+    if (!Trim(path).empty()) {
+        StartOpenFlag = false;
+        if (!SheetNew()) return;
+        CourseLoad(path);
+        return;
+    }
+    if (StartOpenFlag) {
+        ActiveCircuit = 6;
+        SheetNew();
+        StartOpenFlag = false;
+    }
+}
+
+bool CourseSaveSheet(int slot) {
+    if (!SlotInUse(slot)) return false;
+    const std::string& path = Sheets[static_cast<size_t>(slot)].FileName;
+    // A first-version document is read only: it is saved under a new name in the current format.
+    const bool firstVersion = path.size() >= 3 && path.compare(path.size() - 3, 3, "KVX") == 0;
+    if (!Trim(path).empty() && !firstVersion) return CourseWriteSheet(slot, path);
+    return CourseSaveAsSheet(slot);
+}
+
+bool CourseSave() { return CourseSaveSheet(SheetNo); }
+
+bool CourseSaveAsSheet(int slot) {
+    if (!SlotInUse(slot)) return false;
+    FileDialogRequest request;
+    request.title = "名前を付けて保存";
+    request.filter = "Korvane Track Drafterix (*.KVL)";
+    request.save = true;
+    std::string path = Trim(FileDialog(request));
+    if (path.empty()) return false;
+    // The default extension, as the dialog of the original platform added it.
+    if (FileNameOnly(path).find('.') == std::string::npos) path += ".KVL";
+    if (FileExists(path)) {
+        std::string question = FileNameOnly(path) + "\rは､存在します｡\r上書きしますか?";
+        if (MsgBox(question, MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes) return false;
+    }
+    return CourseWriteSheet(slot, path);
+}
+
+bool CourseSaveAs() { return CourseSaveAsSheet(SheetNo); }
+
+void RecentFileOpen(int n) {
+    if (n < 1 || n > 4) return;
+    const std::string path = RecentFileName[static_cast<size_t>(n - 1)];
+    if (Trim(path).empty() || !SlotInUse(SheetNo)) return;
+    if (Sheets[static_cast<size_t>(SheetNo)].SheetChanged && SheetCloseQuery(false)) return;
+    if (!FileExists(path)) {
+        Notice(FileNameOnly(path) + " が見つかりません｡");
+        RecentFileMenuSet();
+        return;
+    }
+    CourseLoad(path);
+}
