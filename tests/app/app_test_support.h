@@ -7,7 +7,10 @@
 #include <string>
 
 #include "app/sheets.h"
+#include <QCoreApplication>
+
 #include "platform/controls.h"
+#include "ui/korvan.h"
 #include "test_support.h"
 
 namespace app_test {
@@ -34,7 +37,10 @@ inline void Spit(const fs::path& p, const std::string& bytes) {
 inline fs::path Fixture(const std::string& name) { return fs::path(korvan_test::FixtureDir()) / "courses" / name; }
 
 // Every slot free, the main window's state as at start, the dialogs answered by default.
+// The main window (with its sheet windows, which show pictures of the state) goes first.
 inline void ResetProgram() {
+    if (KorvanExists()) KorvanDestroy();
+    QCoreApplication::processEvents();
     ResetAllSheets();
     Korvan() = KorvanState{};
     korvan_test::InstallDialogDefaults();

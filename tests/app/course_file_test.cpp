@@ -36,7 +36,7 @@ protected:
         ScaleListInit();
         dir = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override { korvan_test::InstallDialogDefaults(); }
+    void TearDown() override { ResetProgram(); }
 
     Sheet& Active() { return Sheets[static_cast<size_t>(SheetNo)]; }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
