@@ -38,6 +38,8 @@
 #include "platform/help.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "rules/measurement.h"
+#include "rules/parts_count.h"
 #include "ui/chldform.h"
 #include "ui/dialog_commands.h"
 #include "ui/dialogs_small.h"
@@ -812,6 +814,10 @@ void KORVAN::MenuClick(const std::string& name) {
             {"mnuEnd", [this] { Form_Unload(); }},
             {"mnuUndo", activeOnly([] {
                  UndoRestore();
+                 // The restored course is measured again, so that the running distance and
+                 // the parts-count rows show it rather than the course before the undo.
+                 CourseDataCalc();
+                 PartsListShow();
                  MarkActiveChanged();
              })},
             {"mnuCut", activeOnly([] {
