@@ -48,6 +48,7 @@ protected:
         ASSERT_TRUE(KorvanExists());
         ASSERT_TRUE(Sheets[0].SheetUsed);
         ASSERT_EQ(Sheets[0].CircuitType, circuit);
+        W()->resize(1000, 720);
         W()->show();
         ProcessEvents();
     }
