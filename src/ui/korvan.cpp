@@ -271,6 +271,8 @@ void KORVAN::ToolBarsCreate() {
     keys(pctMain, kMainKeys, std::size(kMainKeys), k.tlbMain, mainKeys_,
          [this](const std::string& key) { tlbMain_ButtonClick(key); });
 
+    // Each bar stands in a row of its own in the top dock, as the bars are designed.
+    addToolBarBreak();
     pctScale = addToolBar(QString::fromUtf8("ｻｲｽﾞﾊﾞｰ"));
     pctScale->setObjectName("pctScale");
     auto label = [&](const char* text) {
@@ -325,6 +327,7 @@ void KORVAN::ToolBarsCreate() {
     for (const char* key : {"Normal", "Edit", "Insert"}) editKeys_[key]->setCheckable(true);
     k.tlbEditMode.Buttons("Normal").Value = 1;
 
+    addToolBarBreak();
     pctKey = addToolBar(QString::fromUtf8("ｷｰﾎﾞｰﾄﾞﾊﾞｰ"));
     pctKey->setObjectName("pctKey");
     txtKey = new QLineEdit;

@@ -253,6 +253,7 @@ TEST_F(KorvanTest, MainWindowWithTwoSheetsScreenshot) {
     Lay(kJrSet);
     NewSheet(1);
     Lay(kOvalSet);
+    k->ToolBarImageSet();
     k->TileVertically();
     for (int slot = 0; slot < 2; ++slot) {
         k->mdiArea->setActiveSubWindow(Sheets[static_cast<size_t>(slot)].SheetForm);
