@@ -117,6 +117,7 @@ private:
     void StatusBarCreate();
     void WorkSheetMenuRefresh();
     void FocusKeyBox();
+    void PaletteAreasFit();
     void MdiActivated(QMdiSubWindow* window);
 
     QMenu* windowMenu_ = nullptr;
