@@ -32,6 +32,7 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         k = KorvanWindow();
+        k->FirstActivation = false;   // no start dialog: the tests open their sheets themselves
         k->resize(1000, 720);
         k->show();
         ProcessEvents();

@@ -13,6 +13,7 @@ class SheetTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
+        KorvanWindow()->FirstActivation = false;
         KorvanWindow()->show();
     }
     int OpenWindows() { return static_cast<int>(KorvanWindow()->mdiArea->subWindowList().size()); }
