@@ -71,6 +71,10 @@ struct Sheet {
     // Tiers of the view: the chosen tier (-1 none) and the highest tier of the course.
     int TierNo = -1;
     int TierMax = 0;
+    // The tier tab shown (0 "標準", n the tab of tier digit n - 1) and the tab drawn first at
+    // the strip's left end. TierNo follows ShowTier (ShowTier - 1) wherever ShowTier is set.
+    int ShowTier = 0;
+    int TierTabFirst = 0;
 };
 
 // The slots. Sheets[10] is the page picture.

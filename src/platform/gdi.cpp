@@ -18,6 +18,7 @@ constexpr HGDIOBJ kFirstHandle = 16;
 
 struct ObjectTable {
     std::map<HGDIOBJ, GdiObject> objects;
+    std::map<HGDIOBJ, bool> targetOwned;   // handles owned by a drawing target
     HGDIOBJ next = kFirstHandle;
     ObjectTable() {
         objects[kStockBlackPen] = GdiPen{PS_SOLID, 1, 0};
@@ -34,9 +35,11 @@ struct ObjectTable {
     }
 };
 
+// Never destroyed: pictures held in static storage release their own objects at exit, after
+// a function-local table would already be gone.
 ObjectTable& Table() {
-    static ObjectTable table;
-    return table;
+    static ObjectTable* table = new ObjectTable;
+    return *table;
 }
 
 const GdiPen& DefaultPen() {
@@ -90,14 +93,44 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 
 bool DeleteObject(HGDIOBJ object) {
     if (object == kStockBlackPen || object == kStockHollowBrush) return false;
+    if (Table().targetOwned.count(object)) return false;
     return Table().objects.erase(object) > 0;
 }
 
 int GdiObjectCount() {
     int n = 0;
     for (const auto& [h, o] : Table().objects)
-        if (h >= kFirstHandle) ++n;
+        if (h >= kFirstHandle && !Table().targetOwned.count(h)) ++n;
     return n;
+}
+
+HGDIOBJ CreateTargetPen(Color color) {
+    const HGDIOBJ h = Table().Add(GdiPen{PS_SOLID, 1, color & 0xFFFFFF});
+    Table().targetOwned[h] = true;
+    return h;
+}
+
+HGDIOBJ CreateTargetBrush(bool hollow, Color color) {
+    const HGDIOBJ h = Table().Add(GdiBrush{hollow, color & 0xFFFFFF});
+    Table().targetOwned[h] = true;
+    return h;
+}
+
+void UpdateTargetPen(HGDIOBJ pen, Color color) {
+    if (!Table().targetOwned.count(pen)) return;
+    if (auto* p = std::get_if<GdiPen>(&Table().objects[pen])) p->color = color & 0xFFFFFF;
+}
+
+void UpdateTargetBrush(HGDIOBJ brush, bool hollow, Color color) {
+    if (!Table().targetOwned.count(brush)) return;
+    if (auto* b = std::get_if<GdiBrush>(&Table().objects[brush])) {
+        b->hollow = hollow;
+        b->color = color & 0xFFFFFF;
+    }
+}
+
+void ReleaseTargetObject(HGDIOBJ object) {
+    if (Table().targetOwned.erase(object)) Table().objects.erase(object);
 }
 
 const GdiPen* PenOf(HGDIOBJ object) {

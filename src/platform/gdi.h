@@ -58,6 +58,15 @@ struct GdiBrush {
     bool hollow = true;
     Color color = 0;
 };
+// The pen and brush a drawing target owns (a picture's drawing colour and fill): they stand for
+// the target's own settings, change in place when those change, are not counted by
+// GdiObjectCount and not deleted by DeleteObject; the target releases them when it goes.
+HGDIOBJ CreateTargetPen(Color color);
+HGDIOBJ CreateTargetBrush(bool hollow, Color color);
+void UpdateTargetPen(HGDIOBJ pen, Color color);
+void UpdateTargetBrush(HGDIOBJ brush, bool hollow, Color color);
+void ReleaseTargetObject(HGDIOBJ object);
+
 // What a handle stands for (nullptr when it is no pen / no brush).
 const GdiPen* PenOf(HGDIOBJ object);
 const GdiBrush* BrushOf(HGDIOBJ object);

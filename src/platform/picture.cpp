@@ -61,6 +61,20 @@ struct PictureBox::Impl {
     int height = 1;
     std::vector<uint32_t> pixels;
     RasterDC dc{nullptr, 0, 0};
+    // The picture's own pen and brush: its drawing colour, and its fill colour when the fill
+    // style is solid (hollow otherwise). They are what the device context holds until a caller
+    // selects something else, and what a caller's "old" pen and brush give back.
+    HGDIOBJ ownPen = CreateTargetPen(0);
+    HGDIOBJ ownBrush = CreateTargetBrush(true, 0);
+
+    Impl() {
+        dc.Select(ownPen);
+        dc.Select(ownBrush);
+    }
+    ~Impl() {
+        ReleaseTargetObject(ownPen);
+        ReleaseTargetObject(ownBrush);
+    }
 
     void Bind() { dc.Retarget(pixels.data(), width, height); }
 
@@ -253,7 +267,11 @@ float PictureBox::TextHeight(const std::string& text) const {
     return FromPixelsY(float(fm.height() * double(SplitLines(text).size())));
 }
 
-HDC PictureBox::hDC() { return &d_->dc; }
+HDC PictureBox::hDC() {
+    UpdateTargetPen(d_->ownPen, ForeColor);
+    UpdateTargetBrush(d_->ownBrush, FillStyle != vbFSSolid, FillColor);
+    return &d_->dc;
+}
 
 QImage PictureBox::ToImage() const {
     QImage out(d_->width, d_->height, QImage::Format_RGB32);

@@ -180,3 +180,29 @@ TEST(Picture, DrawingKeptWithAutoRedrawOffAndChangesReported) {
     EXPECT_EQ(shown.pixelColor(15, 15), QColor(255, 0, 0));
     EXPECT_EQ(view.sizeHint(), QSize(30, 30));
 }
+
+TEST(Picture, DeviceContextStartsWithThePicturesOwnColours) {
+    const int before = GdiObjectCount();
+    {
+        PictureBox p(10, 10);
+        EXPECT_EQ(GdiObjectCount(), before);
+        // A polygon with the picture's own pen and brush: fore colour outline, no fill while the
+        // fill style is transparent, the fill colour once it is solid.
+        p.ForeColor = kRed;
+        const POINTAPI sq[] = {{1, 1}, {8, 1}, {8, 8}, {1, 8}};
+        Polygon(p.hDC(), sq, 4);
+        EXPECT_EQ(p.Point(1, 1), kRed);
+        EXPECT_EQ(p.Point(4, 4), kWhite);
+        p.FillStyle = vbFSSolid;
+        p.FillColor = kGreen;
+        Polygon(p.hDC(), sq, 4);
+        EXPECT_EQ(p.Point(4, 4), kGreen);
+        // A caller's pen selected and the old one back: the picture's own again.
+        HGDIOBJ pen = CreatePen(PS_SOLID, 1, 0);
+        HGDIOBJ old = SelectObject(p.hDC(), pen);
+        EXPECT_FALSE(DeleteObject(old));
+        SelectObject(p.hDC(), old);
+        DeleteObject(pen);
+    }
+    EXPECT_EQ(GdiObjectCount(), before);
+}

@@ -1,0 +1,105 @@
+#include "view/course_redraw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/sheets.h"
+#include "catalogue/colors.h"
+#include "catalogue/record.h"
+#include "platform/numbers.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "rules/closure.h"
+#include "view/draw_frame.h"
+#include "view/tier_tabs.h"
+
+namespace {
+
+// One part, drawn with the persistent image off as the original does; the picture keeps the
+// drawing either way, so a covered window shows it again.
+void DrawOne(PictureBox& picture, const std::string& record, float scale) {
+    picture.AutoRedraw = false;
+    PartsDraw(picture.hDC(), record, scale, 0, 0, 0);
+    picture.AutoRedraw = true;
+}
+
+// The tier digit of a record; a character that is not a digit is tier 0.
+int TierOf(const std::string& record) { return std::clamp(RecordTier(record), 0, 9); }
+
+int TwipsPx(int twips) { return twips >= 1 ? twips : 1; }
+
+}  // namespace
+
+void TierMeshDraw() {
+    if (SheetNo < 0 || SheetNo >= kMaxSheets) return;
+    PictureBox& picture = CoursePicture(SheetNo);
+    if (!DrawDC) DrawDC = picture.hDC();
+    const HGDIOBJ pen = CreatePen(PS_SOLID, 1, SheetBackColor);
+    OldPen = SelectObject(DrawDC, pen);
+    const int px = TwipsPx(ScreenTwipsX), py = TwipsPx(ScreenTwipsY);
+    // Sizes and counter in 32 bits: a picture near or beyond 32767 twips is covered whole.
+    const int64_t w = CLng(picture.PixelWidth() * double(ScreenTwipsPerPixelX()));
+    const int64_t h = CLng(picture.PixelHeight() * double(ScreenTwipsPerPixelY()));
+    const int bottom = CLng(double(h) / py);
+    const int right = CLng(double(w) / px);
+    for (int64_t s = 0; s <= w; s += 6 * px) {
+        const int x = CLng(double(s) / px);
+        MoveToEx(DrawDC, x, 0, &PartPoints[0]);
+        LineTo(DrawDC, x, bottom);
+    }
+    for (int64_t s = 0; s <= h; s += 6 * py) {
+        const int y = CLng(double(s) / py);
+        MoveToEx(DrawDC, 0, y, &PartPoints[0]);
+        LineTo(DrawDC, right, y);
+    }
+    SelectObject(DrawDC, OldPen);
+    DeleteObject(pen);
+}
+
+void CourseRedraw(PictureBox& picture, bool tierDisplay) {
+    if (SheetNo < 0 || SheetNo >= kMaxSheets) return;
+    Sheet& sheet = Sheets[size_t(SheetNo)];
+    const PartChain& chain = sheet.CourseParts;
+    const float scale = sheet.CourseScale;
+
+    picture.Cls();
+    if (RecordEmpty(chain[0])) {
+        picture.AutoRedraw = true;
+        picture.ScaleMode = vbTwips;
+        CourseEndShow();
+        return;
+    }
+    picture.AutoRedraw = false;
+    picture.ScaleMode = vbTwips;
+
+    const int n = ChainLength(chain);
+    int highest = 0;
+    for (int i = 0; i < n; ++i) {
+        highest = std::max(highest, TierOf(chain[size_t(i)]));
+        DrawOne(picture, chain[size_t(i)], scale);
+    }
+    for (int t = 1; t <= highest; ++t)
+        for (int i = 0; i < n; ++i)
+            if (TierOf(chain[size_t(i)]) == t) DrawOne(picture, chain[size_t(i)], scale);
+
+    // A chosen tab above the last one (the upper tiers emptied since it was chosen) comes back
+    // to the tab of the highest tier in use.
+    if (sheet.ShowTier > highest + 1) {
+        sheet.ShowTier = highest + 1;
+        sheet.TierNo = sheet.ShowTier - 1;
+    }
+    if (tierDisplay && sheet.ShowTier > 0) {
+        picture.AutoRedraw = false;
+        DrawDC = picture.hDC();
+        TierMeshDraw();
+        picture.AutoRedraw = true;
+        for (int i = 0; i < n; ++i)
+            if (TierOf(chain[size_t(i)]) == sheet.ShowTier - 1) DrawOne(picture, chain[size_t(i)], scale);
+    }
+    picture.AutoRedraw = true;
+    picture.ScaleMode = vbTwips;
+    picture.Refresh();
+    CourseEndShow();
+    sheet.TierMax = highest;
+    TierTabDraw();
+}
