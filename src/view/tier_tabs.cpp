@@ -50,14 +50,14 @@ Strip& StripOf(int slot) {
 int Px() { return std::max(1, int(CLng(ScreenTwipsPerPixelX()))); }
 int Py() { return std::max(1, int(CLng(ScreenTwipsPerPixelY()))); }
 
-std::string TabLabel(int tab) { return tab == 0 ? std::string("標準") : "階層" + Format(tab, "00"); }
-
 // Every tab fits when the last one (TierMax + 1) ends inside the strip, drawn from origin 0.
 bool TabsFit(float stripWidth, int tierMax) {
     return double(tierMax + 1) * kTabPitch + kTabTop <= double(stripWidth);
 }
 
 }  // namespace
+
+std::string TierTabLabel(int tab) { return tab == 0 ? std::string("標準") : "階層" + Format(tab, "00"); }
 
 PictureBox& TierTabPicture(int slot) { return *StripOf(slot).picture; }
 TabButtonState& TierTabLeftButton(int slot) { return StripOf(slot).left; }
@@ -92,7 +92,7 @@ void TierTabDraw() {
 
     p.FontBold = false;
     auto label = [&](int tab, int x0) {
-        const std::string text = TabLabel(tab);
+        const std::string text = TierTabLabel(tab);
         p.CurrentX = float(x0) + 150 + (600 - p.TextWidth(text)) / 2;
         p.CurrentY = (H - 6 * py - p.TextHeight(text)) / 2 + 4 * py;
         p.Print(text);

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "app/sheets.h"
+#include "editing/scale_list.h"
+#include "platform/controls.h"
+#include "platform/picture.h"
+#include "view/rulers.h"
+
+namespace {
+
+class ScaleListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetAllSheets();
+        SheetNo = 0;
+        ScaleListInit();
+    }
+    void TearDown() override { ResetAllSheets(); }
+    static void Room(float w, float h, float scale) {
+        Sheets[0].RoomWidth = w;
+        Sheets[0].RoomHeight = h;
+        Sheets[0].CourseScale = scale;
+        ScaleListSet();
+    }
+};
+
+}  // namespace
+
+TEST_F(ScaleListTest, CreationFillsBoxesMenuAndRoomChoices) {
+    const KorvanState& k = Korvan();
+    ASSERT_EQ(k.cobScale.List.size(), 19u);
+    EXPECT_EQ(k.cobScale.List.front(), "1/5");
+    EXPECT_EQ(k.cobScale.List.back(), "1/23");
+    EXPECT_FLOAT_EQ(ScaleList[0], 0.2f);
+    EXPECT_EQ(ScaleList[19], 0.0f);
+    EXPECT_EQ(Korvan().Menu(ScaleMenuName(18)).Caption, "1/23");
+    ASSERT_EQ(k.cobRoomWidth.List.size(), 30u);
+    EXPECT_EQ(k.cobRoomWidth.List.front(), "0.9 m");
+    EXPECT_EQ(k.cobRoomHeight.List.back(), "27.0 m");
+}
+
+TEST_F(ScaleListTest, ListStartsAtTheLargestScaleAtWhichTheRoomFits) {
+    struct Case {
+        float w, h, scale;
+        const char* first;
+        const char* last;
+        float scaleAfter;
+        int index;
+    };
+    const Case cases[] = {
+        {3.6f, 2.7f, 0.1f, "1/10", "1/100", 0.1f, 0},
+        {5.4f, 3.6f, 0.1f, "1/10", "1/100", 0.1f, 0},
+        {5.7f, 2.7f, 0.1f, "1/15", "1/105", float(1.0 / 15), 0},
+        {27.0f, 27.0f, 0.1f, "1/50", "1/140", 0.02f, 0},
+        {27.0f, 0.9f, 0.1f, "1/50", "1/140", 0.02f, 0},
+        {3.6f, 2.7f, 0.0f, "1/10", "1/100", 0.1f, 0},
+        {3.6f, 2.7f, float(1.0 / 25), "1/10", "1/100", float(1.0 / 25), 3},
+        // No room (an empty room box) and a room beyond any scale of the list.
+        {0.0f, 0.0f, 0.0f, "1/10", "1/100", 0.1f, 0},
+        {200.0f, 10.0f, 0.1f, "1/205", "1/295", float(1.0 / 205), 0},
+    };
+    for (const Case& c : cases) {
+        Room(c.w, c.h, c.scale);
+        const ComboState& box = Korvan().cobScale;
+        ASSERT_EQ(box.List.size(), 19u);
+        EXPECT_EQ(box.List.front(), c.first) << c.w << " x " << c.h;
+        EXPECT_EQ(box.List.back(), c.last) << c.w << " x " << c.h;
+        EXPECT_EQ(Korvan().Menu(ScaleMenuName(0)).Caption, c.first);
+        EXPECT_FLOAT_EQ(Sheets[0].CourseScale, c.scaleAfter) << c.w << " x " << c.h;
+        EXPECT_EQ(box.ListIndex, c.index) << c.w << " x " << c.h;
+        EXPECT_EQ(box.Text, box.List[size_t(c.index)]);
+    }
+}
+
+TEST_F(ScaleListTest, SmallerRoomKeepsAScaleStillOnTheList) {
+    Room(27.0f, 27.0f, 0.02f);
+    EXPECT_FLOAT_EQ(Sheets[0].CourseScale, 0.02f);
+    Room(9.0f, 9.0f, Sheets[0].CourseScale);   // list from 1/20: 1/50 is still on it
+    EXPECT_EQ(Korvan().cobScale.List.front(), "1/20");
+    EXPECT_FLOAT_EQ(Sheets[0].CourseScale, 0.02f);
+    EXPECT_EQ(Korvan().cobScale.Text, "1/50");
+}
+
+TEST_F(ScaleListTest, SizesPicturesAndShowsTheRoom) {
+    Room(3.6f, 2.7f, 0.1f);
+    // 3.6 m at 1/10: 20736 twips, 1382.4 pixels; 2.7 m: 15552 twips, 1036.8 pixels.
+    EXPECT_EQ(CoursePicture(0).PixelWidth(), 1382);
+    EXPECT_EQ(CoursePicture(0).PixelHeight(), 1037);
+    EXPECT_EQ(WidthRulerPicture(0).PixelWidth(), 1382 + 40);
+    EXPECT_EQ(HeightRulerPicture(0).PixelHeight(), 1037 + 40);
+    EXPECT_EQ(WidthRulerPicture(0).PixelHeight(), 18);
+    EXPECT_EQ(Korvan().cobRoomWidth.Text, "3.6 m");
+    EXPECT_EQ(Korvan().cobRoomHeight.Text, "2.7 m");
+}
+
+TEST_F(ScaleListTest, ScaleNotOnTheListIsKeptAndStillGetsItsRulers) {
+    // 1/37 is not a multiple of 5: no entry to select.
+    Room(3.6f, 2.7f, float(1.0 / 37));
+    EXPECT_FLOAT_EQ(Sheets[0].CourseScale, float(1.0 / 37));
+    EXPECT_EQ(Korvan().cobScale.ListIndex, -1);
+    EXPECT_EQ(Korvan().cobScale.Text, "1/37");
+    // Ticks stand on the ruler (black pixels on the row just above the base line).
+    const PictureBox& r = WidthRulerPicture(0);
+    int black = 0;
+    for (int x = 0; x < r.PixelWidth(); ++x) black += r.Pixels()[15 * r.PixelWidth() + x] == 0;
+    EXPECT_GT(black, 40);
+}
