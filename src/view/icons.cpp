@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/settings.h"
 #include "app/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
@@ -14,9 +15,6 @@
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "view/draw_frame.h"
-
-// The icon edge in twips, kept with the settings (app/).
-extern int PartsButtonSize;
 
 namespace {
 
