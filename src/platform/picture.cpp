@@ -112,7 +112,13 @@ PictureBox::PictureBox(int widthPixels, int heightPixels) : d_(std::make_unique<
     d_->Bind();
 }
 
-PictureBox::~PictureBox() = default;
+PictureBox::~PictureBox() {
+    if (Destroyed) {
+        auto gone = std::move(Destroyed);
+        Changed = nullptr;
+        gone();
+    }
+}
 
 void PictureBox::Resize(int widthPixels, int heightPixels) {
     const int w = ClampSide(widthPixels), h = ClampSide(heightPixels);

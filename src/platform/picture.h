@@ -87,6 +87,8 @@ public:
     std::function<void()> Changed;
     // Reports a change made through hDC() (whose calls do not report themselves).
     void Refresh();
+    // Called when the picture goes, so a widget showing it lets go of it.
+    std::function<void()> Destroyed;
 
     // Unit conversion of the current ScaleMode to pixels and back.
     float ToPixelsX(float v) const;

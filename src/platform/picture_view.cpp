@@ -39,14 +39,27 @@ PictureView::PictureView(PictureBox* picture, QWidget* parent) : QWidget(parent)
 }
 
 PictureView::~PictureView() {
-    if (picture_) picture_->Changed = nullptr;
+    if (picture_) {
+        picture_->Changed = nullptr;
+        picture_->Destroyed = nullptr;
+    }
 }
 
 void PictureView::SetPicture(PictureBox* picture) {
     if (picture_ == picture) return;
-    if (picture_) picture_->Changed = nullptr;
+    if (picture_) {
+        picture_->Changed = nullptr;
+        picture_->Destroyed = nullptr;
+    }
     picture_ = picture;
-    if (picture_) picture_->Changed = [this] { PictureChanged(); };
+    if (picture_) {
+        picture_->Changed = [this] { PictureChanged(); };
+        // A picture that goes while shown leaves the view empty rather than dangling.
+        picture_->Destroyed = [this] {
+            picture_ = nullptr;
+            update();
+        };
+    }
     updateGeometry();
     update();
 }

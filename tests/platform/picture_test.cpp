@@ -206,3 +206,14 @@ TEST(Picture, DeviceContextStartsWithThePicturesOwnColours) {
     }
     EXPECT_EQ(GdiObjectCount(), before);
 }
+
+TEST(Picture, ViewLetsGoOfAPictureThatGoes) {
+    auto p = std::make_unique<PictureBox>(10, 10);
+    PictureView view(p.get());
+    p.reset();
+    EXPECT_EQ(view.Picture(), nullptr);
+    PictureBox q(5, 5);
+    view.SetPicture(&q);   // must not touch the picture that went
+    EXPECT_EQ(view.Picture(), &q);
+    view.grab();
+}
