@@ -14,9 +14,30 @@ namespace {
 
 // Converts with iconv; a character that cannot be converted (or a broken byte sequence) is
 // replaced by `replacement` and the conversion goes on one input byte later.
+// One converter per direction, opened once: opening one costs far more than converting a line.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t get() const { return cd_; }
+
+private:
+    iconv_t cd_;
+};
+
 std::string Convert(const char* to, const char* from, std::string_view in, std::string_view replacement) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+    const bool toCp932 = std::strcmp(to, "CP932") == 0;
+    thread_local Converter toSjis("CP932", "UTF-8");
+    thread_local Converter toUtf8("UTF-8", "CP932");
+    Converter& converter = toCp932 ? toSjis : toUtf8;
+    if (!converter.ok()) return std::string(in);
+    iconv_t cd = converter.get();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);   // a fresh shift state
     std::string out;
     out.reserve(in.size() * 3 / 2 + 8);
     char* src = const_cast<char*>(in.data());
@@ -48,7 +69,6 @@ std::string Convert(const char* to, const char* from, std::string_view in, std::
     size_t dstLeft = sizeof buf;
     iconv(cd, nullptr, nullptr, &dst, &dstLeft);
     out.append(buf, static_cast<size_t>(dst - buf));
-    iconv_close(cd);
     return out;
 }
 
