@@ -147,10 +147,9 @@ bool SheetCloseQuery(bool all) {
                                         MsgButtons::YesNoCancel, MsgIcon::Exclamation);
         if (answer == MsgAnswer::Cancel) return true;   // nothing closes after a Cancel
         if (answer != MsgAnswer::Yes) continue;
-        const int kept = SheetNo;
-        SheetNo = slot;
-        CourseSave();
-        SheetNo = kept;
+        // Saved as itself: a sheet in the background keeps its own room size, not the one the
+        // main window's boxes show for the active sheet.
+        CourseSaveSheet(slot);
         // A save that did not happen (its dialog cancelled, its write failed: the writer has
         // said why) keeps the sheet, and with it everything, open.
         if (RecordEmpty(sheet.FileName) || sheet.SheetChanged) return true;

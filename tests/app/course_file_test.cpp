@@ -485,6 +485,23 @@ TEST_F(CourseFileTest, BackgroundSheetIsSavedWithItsOwnRoomSize) {
     EXPECT_FALSE(FileExists(Path("unused.KVL")));
 }
 
+TEST_F(CourseFileTest, CloseQuestionsSaveEachSheetWithItsOwnRoom) {
+    ASSERT_TRUE(SheetNew());
+    Sheets[0].RoomWidth = 5.4f;
+    CourseWrite(Path("zero.KVL"));
+    Sheets[0].SheetChanged = true;
+    ASSERT_TRUE(SheetNew());
+    Korvan().cobRoomWidth.Text = "9.0 m";
+    CourseWrite(Path("one.KVL"));
+    Sheets[1].SheetChanged = true;
+    ClearMsgBoxHistory();
+    EXPECT_FALSE(SheetCloseQuery(true));   // Yes to both
+    EXPECT_EQ(MsgBoxHistory().size(), 2u);
+    EXPECT_EQ((*ReadTextLines(Path("zero.KVL")))[7], "Room Width = 5.4");
+    EXPECT_EQ((*ReadTextLines(Path("one.KVL")))[7], "Room Width = 9");
+    EXPECT_EQ(SheetNo, 1);
+}
+
 TEST_F(CourseFileTest, RecentListMovesAndTrims) {
     ASSERT_TRUE(SheetNew());
     std::vector<std::string> paths;
