@@ -181,7 +181,7 @@ void Main() {
     if (!PartsSizeLoad()) return;   // its message has been shown and the program ended
 
     ColorDefaultSet();
-    if (!FindFileNoCase(ProgramDirectory, "KORVANTD.COL").empty()) ColorFileLoad();
+    if (!ColorFilePath().empty()) ColorFileLoad();
 
     splash->BannerDraw();
     OpeningCourseDraw();

@@ -51,6 +51,9 @@ void ColorFileParse(const std::vector<std::string>& lines);
 // matched without regard to case) into the table. False when there is no such file or it
 // cannot be read; the table is then as it was.
 bool ColorFileLoad();
+// The colour file to read: "KORVANTD.COL" (name matched without regard to case) in the settings
+// folder, else in the program folder; empty when there is none.
+std::string ColorFilePath();
 // The same from a given path.
 bool ColorFileLoadFrom(const std::string& path);
 

@@ -1,11 +1,22 @@
-// The colour file of the program folder: the one step of the colour table that needs the
-// sheet state (ProgramDirectory).
+// Where the colour file is found: the one step of the colour table that needs the program's
+// folders. The colour dialog writes the file into the settings folder (the program folder may
+// not be writable), so a file there is the user's own and comes before the one shipped beside
+// the program.
+#include "app/settings.h"
 #include "app/sheets.h"
 #include "catalogue/colors.h"
 #include "platform/textfile.h"
 
+std::string ColorFilePath() {
+    for (const std::string& folder : {SettingsDefaultFolder(), ProgramDirectory.empty() ? std::string(".") : ProgramDirectory}) {
+        const std::string path = FindFileNoCase(folder, "KORVANTD.COL");
+        if (!path.empty()) return path;
+    }
+    return {};
+}
+
 bool ColorFileLoad() {
-    const std::string path = FindFileNoCase(ProgramDirectory.empty() ? "." : ProgramDirectory, "KORVANTD.COL");
+    const std::string path = ColorFilePath();
     if (path.empty()) return false;
     return ColorFileLoadFrom(path);
 }

@@ -1,8 +1,10 @@
+#include <QByteArray>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "app/settings.h"
 #include "app/sheets.h"
 #include "catalogue/colors.h"
 #include "test_support.h"
@@ -146,6 +148,38 @@ TEST(ColorFile, ReadFromTheProgramFolderWithoutRegardToCase) {
     EXPECT_EQ(Parts2ColorGet(15, 1), 4227072u);
     EXPECT_EQ(Parts2ColorGet(15, 0), 0x808080u);
     ProgramDirectory = saved;
+}
+
+TEST(ColorFile, TheSettingsFolderComesBeforeTheProgramFolder) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(korvan_test::OutputDir()) / "colorsettings";
+    fs::remove_all(root);
+    const fs::path program = root / "program";
+    const fs::path config = root / "config";
+    fs::create_directories(program);
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+    const std::string savedProgram = ProgramDirectory;
+    ProgramDirectory = program.string();
+    {
+        std::ofstream out(program / "KORVANTD.COL", std::ios::binary);
+        out << "P15_3 = 111\r\n";
+    }
+    ColorDefaultSet();
+    EXPECT_TRUE(ColorFileLoad());
+    EXPECT_EQ(Parts2ColorGet(15, 1), 111u);
+
+    fs::create_directories(fs::path(SettingsDefaultFolder()));
+    {
+        std::ofstream out(fs::path(SettingsDefaultFolder()) / "korvantd.col", std::ios::binary);
+        out << "P15_3 = 222\r\n";
+    }
+    ColorDefaultSet();
+    EXPECT_TRUE(ColorFileLoad());
+    EXPECT_EQ(Parts2ColorGet(15, 1), 222u);
+
+    ProgramDirectory = savedProgram;
+    if (savedConfig.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 }  // namespace
