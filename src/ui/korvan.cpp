@@ -404,26 +404,22 @@ void KORVAN::Form_Load() {
 // ---------------------------------------------------------------------------------------------
 // Showing the state
 
-QAction* KORVAN::MenuAction(const std::string& name) const {
-    auto it = menus_.find(name);
-    return it == menus_.end() ? nullptr : it->second;
+namespace {
+
+// The control a name stands for, or nullptr when the window has none of that name.
+template <typename T>
+T* Lookup(const std::map<std::string, T*>& controls, const std::string& name) {
+    auto it = controls.find(name);
+    return it == controls.end() ? nullptr : it->second;
 }
-QAction* KORVAN::MainKey(const std::string& key) const {
-    auto it = mainKeys_.find(key);
-    return it == mainKeys_.end() ? nullptr : it->second;
-}
-QAction* KORVAN::EditModeKey(const std::string& key) const {
-    auto it = editKeys_.find(key);
-    return it == editKeys_.end() ? nullptr : it->second;
-}
-QAction* KORVAN::KeyBarKey(const std::string& key) const {
-    auto it = keyKeys_.find(key);
-    return it == keyKeys_.end() ? nullptr : it->second;
-}
-QLabel* KORVAN::StatusPanel(const std::string& key) const {
-    auto it = panels_.find(key);
-    return it == panels_.end() ? nullptr : it->second;
-}
+
+}  // namespace
+
+QAction* KORVAN::MenuAction(const std::string& name) const { return Lookup(menus_, name); }
+QAction* KORVAN::MainKey(const std::string& key) const { return Lookup(mainKeys_, key); }
+QAction* KORVAN::EditModeKey(const std::string& key) const { return Lookup(editKeys_, key); }
+QAction* KORVAN::KeyBarKey(const std::string& key) const { return Lookup(keyKeys_, key); }
+QLabel* KORVAN::StatusPanel(const std::string& key) const { return Lookup(panels_, key); }
 
 namespace {
 
