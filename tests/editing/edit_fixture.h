@@ -17,8 +17,15 @@
 #include "editing/undo.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
+#include "support/editing_state.h"
 
 namespace edit_test {
+
+using korvan_test::Active;
+using korvan_test::Codes;
+using korvan_test::Records;
+using korvan_test::SetMode;
+using korvan_test::Shapes;
 
 // Sizes of both circuits (Oval column 0, Jr column 1), chosen so that mixed-up entries show.
 inline void LoadSizes() {
@@ -47,32 +54,10 @@ inline void LoadSizes() {
 inline void Fresh(int circuit = 6) {
     ResetAllSheets();
     LoadSizes();
-    SheetNo = 0;
-    Sheets[0].SheetUsed = true;
-    Sheets[0].CircuitType = circuit;
-    ActiveCircuit = circuit;
-    for (auto& slot : PartsClipboard)
-        for (auto& list : slot)
-            for (auto& e : list) e.clear();
-    KorvanState& k = Korvan();
-    for (const char* key : {"Normal", "Edit", "Insert"}) k.tlbEditMode.Buttons(key).Value = 0;
-    k.tlbEditMode.Buttons("Normal").Value = 1;
-    for (const char* key : {"Undo", "Cut", "Copy", "Paste", "Delete"}) k.tlbMain.Buttons(key).Enabled = false;
-    for (const char* m : {"mnuUndo", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete", "mnuTurn"}) k.Menu(m).Enabled = false;
-    ChangeCycleState = 0;
-    PointClick = false;
-    PlaceKind = 1;
-    PlaceDirection = 1;
+    korvan_test::OpenSheetZero(circuit);
+    korvan_test::EditingAtRest();
     ClearMsgBoxHistory();
 }
-
-inline void SetMode(const char* mode) {
-    KorvanState& k = Korvan();
-    for (const char* key : {"Normal", "Edit", "Insert"}) k.tlbEditMode.Buttons(key).Value = 0;
-    k.tlbEditMode.Buttons(mode).Value = 1;
-}
-
-inline Sheet& Active() { return Sheets[static_cast<size_t>(SheetNo)]; }
 
 // Appends parts given as kind x 10 + direction (11 a straight of direction 1, 22 a curve ...):
 // placement gives each its end digit, tier and place.
@@ -82,26 +67,6 @@ inline void Build(const std::vector<int>& kindDirections) {
         PlaceDirection = kd % 10;
         PartsAdd(CoursePicture(SheetNo), true);
     }
-}
-
-// The part codes of the active chain.
-inline std::vector<int> Codes() {
-    std::vector<int> out;
-    const auto& chain = Active().CourseParts;
-    for (int i = 0; i < ChainLength(chain); ++i) out.push_back(RecordPartCode(chain[static_cast<size_t>(i)]));
-    return out;
-}
-
-// The shapes (characters 2-3) of the active chain.
-inline std::vector<int> Shapes() {
-    std::vector<int> out;
-    for (int c : Codes()) out.push_back(c / 10);
-    return out;
-}
-
-inline std::vector<std::string> Records() {
-    const auto& chain = Active().CourseParts;
-    return {chain.begin(), chain.begin() + ChainLength(chain)};
 }
 
 // Every part enters where the part before it leaves.

@@ -17,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "support/editing_state.h"
 #include "test_support.h"
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
@@ -25,6 +26,12 @@ extern int PartsButtonSize;
 
 namespace palette_test {
 
+using korvan_test::Active;
+using korvan_test::Codes;
+using korvan_test::Records;
+using korvan_test::SetMode;
+using korvan_test::Shapes;
+
 inline void LoadShippedSizes() {
     const auto lines = ReadTextLines(JoinPath(korvan_test::DataDir(), "KORVANTD.PSZ"));
     ASSERT_TRUE(lines.has_value());
@@ -32,45 +39,25 @@ inline void LoadShippedSizes() {
     ASSERT_FALSE(PartsSizeEmpty());
 }
 
-inline void SetMode(const char* mode) {
-    KorvanState& k = Korvan();
-    for (const char* key : {"Normal", "Edit", "Insert"}) k.tlbEditMode.Buttons(key).Value = 0;
-    k.tlbEditMode.Buttons(mode).Value = 1;
-}
-
 // A fresh program: sheet 0 open with the given circuit and active, Normal mode, empty
 // clipboards and key box, the palette of the empty course.
 inline void Fresh(int circuit) {
     ResetAllSheets();
     LoadShippedSizes();
-    SheetNo = 0;
-    Sheets[0].SheetUsed = true;
-    Sheets[0].CircuitType = circuit;
+    korvan_test::OpenSheetZero(circuit);
     Sheets[0].CourseScale = 0.1f;
-    ActiveCircuit = circuit;
-    for (auto& slot : PartsClipboard)
-        for (auto& list : slot)
-            for (auto& e : list) e.clear();
+    korvan_test::EditingAtRest();
     KorvanState& k = Korvan();
-    SetMode("Normal");
-    for (const char* key : {"Undo", "Cut", "Copy", "Paste", "Delete"}) k.tlbMain.Buttons(key).Enabled = false;
-    for (const char* m : {"mnuUndo", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete", "mnuTurn"}) k.Menu(m).Enabled = false;
     k.txtKey.Text.clear();
     k.txtKey.SelStart = 0;
     k.stbInfo.Panels("INS").Text.clear();
     k.stbInfo.Panels("END").Text.clear();
-    ChangeCycleState = 0;
-    PointClick = false;
-    PlaceKind = 1;
-    PlaceDirection = 1;
     PartsButtonSize = 300;
     Palette().tlbEditModeWidth = 1920;
     Palette().PartsCountHeight = 6000;
     ButtonSizeLayout();
     ClearMsgBoxHistory();
 }
-
-inline Sheet& Active() { return Sheets[static_cast<size_t>(SheetNo)]; }
 
 // The shapes (kind x 10 + direction) the palette shows, in button order.
 inline std::vector<int> PaletteShapes() {
@@ -86,24 +73,6 @@ inline int SlotOf(int shape) {
     for (int b = 0; b < kPaletteSlots; ++b)
         if (PaletteKind[static_cast<size_t>(b)] * 10 + PaletteDirection[static_cast<size_t>(b)] == shape) return b;
     return -1;
-}
-
-inline std::vector<int> Codes() {
-    std::vector<int> out;
-    const auto& chain = Active().CourseParts;
-    for (int i = 0; i < ChainLength(chain); ++i) out.push_back(RecordPartCode(chain[static_cast<size_t>(i)]));
-    return out;
-}
-
-inline std::vector<int> Shapes() {
-    std::vector<int> out;
-    for (int c : Codes()) out.push_back(c / 10);
-    return out;
-}
-
-inline std::vector<std::string> Records() {
-    const auto& chain = Active().CourseParts;
-    return {chain.begin(), chain.begin() + ChainLength(chain)};
 }
 
 // Types a code into the key box and confirms it with Enter.
