@@ -4,24 +4,14 @@
 #include "editing/scale_list.h"
 #include "platform/controls.h"
 #include "platform/picture.h"
+#include "support/room_fixture.h"
 #include "view/rulers.h"
 
 namespace {
 
-class ScaleListTest : public ::testing::Test {
+class ScaleListTest : public korvan_test::RoomFixture {
 protected:
-    void SetUp() override {
-        ResetAllSheets();
-        SheetNo = 0;
-        ScaleListInit();
-    }
-    void TearDown() override { ResetAllSheets(); }
-    static void Room(float w, float h, float scale) {
-        Sheets[0].RoomWidth = w;
-        Sheets[0].RoomHeight = h;
-        Sheets[0].CourseScale = scale;
-        ScaleListSet();
-    }
+    static void Room(float w, float h, float scale) { SetRoom(w, h, scale); }
 };
 
 }  // namespace

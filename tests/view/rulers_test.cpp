@@ -6,6 +6,7 @@
 #include "editing/scale_list.h"
 #include "platform/controls.h"
 #include "platform/picture.h"
+#include "support/room_fixture.h"
 #include "view/rulers.h"
 
 namespace {
@@ -13,20 +14,9 @@ namespace {
 constexpr Color kBlack = 0;
 constexpr Color kBack = RGB(192, 192, 192);
 
-class RulerTest : public ::testing::Test {
+class RulerTest : public korvan_test::RoomFixture {
 protected:
-    void SetUp() override {
-        ResetAllSheets();
-        SheetNo = 0;
-        ScaleListInit();
-    }
-    void TearDown() override { ResetAllSheets(); }
-    static void Draw(float w, float h, int denominator) {
-        Sheets[0].RoomWidth = w;
-        Sheets[0].RoomHeight = h;
-        Sheets[0].CourseScale = float(1.0 / denominator);
-        ScaleListSet();
-    }
+    static void Draw(float w, float h, int denominator) { SetRoom(w, h, float(1.0 / denominator)); }
     // Black pixels along a row of the horizontal ruler (or a column of the vertical one).
     static int BlackOnRow(const PictureBox& p, int y) {
         int n = 0;
