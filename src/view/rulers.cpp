@@ -52,6 +52,17 @@ RulerKind KindOf(const std::string& scaleText, float scale) {
     return n % 10 == 0 ? RulerKind::FiveTick : RulerKind::TenTick;
 }
 
+// What tick n of a ruler is (tick 0 is always plain): the five-tick ruler labels every fifth
+// tick; the ten-tick ruler labels every tenth and draws a longer unlabelled tick half-way.
+enum class Tick { Plain, Half, Labelled };
+
+Tick TickAt(RulerKind kind, int64_t n) {
+    if (n == 0) return Tick::Plain;
+    if (kind == RulerKind::FiveTick) return n % 5 == 0 ? Tick::Labelled : Tick::Plain;
+    if (n % 10 == 0) return Tick::Labelled;
+    return n % 5 == 0 ? Tick::Half : Tick::Plain;
+}
+
 }  // namespace
 
 PictureBox& WidthRulerPicture(int slot) { return Ruler(slot, false); }
@@ -92,14 +103,9 @@ void RulerDraw() {
     for (int64_t v = 0, n = 0; v <= endX; v += h, ++n) {
         const double p = tickPosition(v);
         if (p / 10 > double(ww) + 30) break;
-        bool labelled = false;
-        float top = 210;
-        if (kind == RulerKind::FiveTick) {
-            if (n % 5 == 0 && n != 0) labelled = true, top = 150;
-        } else {
-            if (n % 10 == 0 && n != 0) labelled = true, top = 150;
-            else if (n % 5 == 0 && n != 0) top = 180;
-        }
+        const Tick tick = TickAt(kind, n);
+        const bool labelled = tick == Tick::Labelled;
+        const float top = labelled ? 150 : tick == Tick::Half ? 180 : 210;
         if (labelled) {
             const std::string text = labelText(n);
             const float tw = pw.TextWidth(text);
@@ -115,14 +121,9 @@ void RulerDraw() {
     for (int64_t v = 0, n = 0; v <= endY; v += h, ++n) {
         const double p = tickPosition(v);
         if (p / 10 > double(hh) + 30) break;
-        bool labelled = false;
-        float left = 210;
-        if (kind == RulerKind::FiveTick) {
-            if (n % 5 == 0 && n != 0) labelled = true, left = 180;
-        } else {
-            if (n % 10 == 0 && n != 0) labelled = true, left = 180;
-            else if (n % 5 == 0 && n != 0) left = 195;
-        }
+        const Tick tick = TickAt(kind, n);
+        const bool labelled = tick == Tick::Labelled;
+        const float left = labelled ? 180 : tick == Tick::Half ? 195 : 210;
         if (labelled) {
             const std::string text = labelText(n);
             const float th = ph.TextHeight(text);
