@@ -1,5 +1,6 @@
 #include "app/course_document.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -36,20 +37,39 @@ std::string Trim(const std::string& s) {
 
 using Apply = std::function<bool(Sheet&, const std::string&, CourseReadReport&)>;
 
+// The report flag a rule raises once it has stored its value (none when null).
+using ReadFlag = bool CourseReadReport::*;
+
+void Raise(CourseReadReport& r, ReadFlag flag) {
+    if (flag) r.*flag = true;
+}
+
 // Integer field: stored only when the number fits 16 bits.
-Apply IntField(int Sheet::*field) {
-    return [field](Sheet& s, const std::string& v, CourseReadReport&) {
+Apply IntField(int Sheet::*field, ReadFlag flag = nullptr) {
+    return [field, flag](Sheet& s, const std::string& v, CourseReadReport& r) {
         int n = 0;
         if (!CourseInt16(v, n)) return false;
         s.*field = n;
+        Raise(r, flag);
         return true;
     };
 }
-Apply FloatField(float Sheet::*field) {
-    return [field](Sheet& s, const std::string& v, CourseReadReport&) {
+// One entry of an integer table, stored only when the number fits 16 bits.
+template <size_t N>
+Apply IntEntry(std::array<int, N> Sheet::*table, size_t entry) {
+    return [table, entry](Sheet& s, const std::string& v, CourseReadReport&) {
+        int n = 0;
+        if (!CourseInt16(v, n)) return false;
+        (s.*table)[entry] = n;
+        return true;
+    };
+}
+Apply FloatField(float Sheet::*field, ReadFlag flag = nullptr) {
+    return [field, flag](Sheet& s, const std::string& v, CourseReadReport& r) {
         float f = 0;
         if (!CourseSingle(v, f)) return false;
         s.*field = f;
+        Raise(r, flag);
         return true;
     };
 }
@@ -85,66 +105,21 @@ std::vector<KeyRule> MakeKeyRules() {
                          s.RenewalDate = Val(v);
                          return true;
                      }});
-    rules.push_back({"Room Width ", [](Sheet& s, const std::string& v, CourseReadReport& r) {
-                         float f = 0;
-                         if (!CourseSingle(v, f)) return false;
-                         s.RoomWidth = f;
-                         r.roomWidthRead = true;
-                         return true;
-                     }});
-    rules.push_back({"Room Height ", [](Sheet& s, const std::string& v, CourseReadReport& r) {
-                         float f = 0;
-                         if (!CourseSingle(v, f)) return false;
-                         s.RoomHeight = f;
-                         r.roomHeightRead = true;
-                         return true;
-                     }});
-    rules.push_back({"Editing Scale ", [](Sheet& s, const std::string& v, CourseReadReport& r) {
-                         float f = 0;
-                         if (!CourseSingle(v, f)) return false;
-                         s.CourseScale = f;
-                         r.scaleRead = true;
-                         return true;
-                     }});
-    for (int n = 0; n < 10; ++n) {
-        rules.push_back({"Circuit Count " + std::to_string(n) + " ",
-                         [n](Sheet& s, const std::string& v, CourseReadReport&) {
-                             int i = 0;
-                             if (!CourseInt16(v, i)) return false;
-                             s.CircuitCount[static_cast<size_t>(n)] = i;
-                             return true;
-                         }});
-        rules.push_back({"Parts Count " + std::to_string(n) + " ",
-                         [n](Sheet& s, const std::string& v, CourseReadReport&) {
-                             int i = 0;
-                             if (!CourseInt16(v, i)) return false;
-                             s.PartsCount[static_cast<size_t>(n)] = i;
-                             return true;
-                         }});
+    rules.push_back({"Room Width ", FloatField(&Sheet::RoomWidth, &CourseReadReport::roomWidthRead)});
+    rules.push_back({"Room Height ", FloatField(&Sheet::RoomHeight, &CourseReadReport::roomHeightRead)});
+    rules.push_back({"Editing Scale ", FloatField(&Sheet::CourseScale, &CourseReadReport::scaleRead)});
+    for (size_t n = 0; n < 10; ++n) {
+        rules.push_back({"Circuit Count " + std::to_string(n) + " ", IntEntry(&Sheet::CircuitCount, n)});
+        rules.push_back({"Parts Count " + std::to_string(n) + " ", IntEntry(&Sheet::PartsCount, n)});
     }
-    auto printer = [](int Sheet::*field) -> Apply {
-        return [field](Sheet& s, const std::string& v, CourseReadReport& r) {
-            int n = 0;
-            if (!CourseInt16(v, n)) return false;
-            s.*field = n;
-            r.printerRead = true;
-            return true;
-        };
-    };
+    auto printer = [](int Sheet::*field) { return IntField(field, &CourseReadReport::printerRead); };
     rules.push_back({"Printer Orientation ", printer(&Sheet::PrinterOrientation)});
     rules.push_back({"Paper Size ", printer(&Sheet::PaperSize)});
     rules.push_back({"Paper Width ", printer(&Sheet::PaperWidth)});
     rules.push_back({"Paper Height ", printer(&Sheet::PaperHeight)});
     rules.push_back({"Print Quality ", printer(&Sheet::PrintQuality)});
-    for (int page = 0; page < 2; ++page) {
-        rules.push_back({"Print Out Page " + std::to_string(page + 1) + " ",
-                         [page](Sheet& s, const std::string& v, CourseReadReport&) {
-                             int i = 0;
-                             if (!CourseInt16(v, i)) return false;
-                             s.PrintOutPage[static_cast<size_t>(page)] = i;
-                             return true;
-                         }});
-    }
+    for (size_t page = 0; page < 2; ++page)
+        rules.push_back({"Print Out Page " + std::to_string(page + 1) + " ", IntEntry(&Sheet::PrintOutPage, page)});
     rules.push_back({"Print Out Scale ", FloatField(&Sheet::PrintOutScale)});
     rules.push_back({"Blank Top ", FloatField(&Sheet::BlankTop)});
     rules.push_back({"Blank Under ", FloatField(&Sheet::BlankUnder)});
