@@ -15,7 +15,9 @@
 #include "app/sheets.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
+#include "editing/command_state.h"
 #include "editing/scale_list.h"
+#include "editing/undo.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -135,6 +137,11 @@ void ReadDone(const std::string& path, const CourseReadReport& report) {
     Sheet& s = Sheets[static_cast<size_t>(SheetNo)];
     ActiveCircuit = s.CircuitType;
     s.FileName = path;
+    // The course read replaces the sheet's: nothing of the one before is left to undo, to cut
+    // or to insert after.
+    SheetEditReset(SheetNo);
+    UndoButtonCheck();
+    EditButtonOff();
     LetEventsRun();
     PaletteRefresh();
     s.SheetChanged = false;

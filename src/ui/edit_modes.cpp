@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -197,6 +199,11 @@ void JointPointChange() {
     for (int i = 0; i <= last; ++i) {
         std::string r = old[static_cast<size_t>(last - i)];
         if (r.size() < 5) r.resize(5, '0');
+        // The tier digit is the level at which the course enters a part: run the other way, a
+        // bank is entered at the level it used to be left at.
+        const int code = RecordPartCode(r);
+        const int step = ClimbingBank(code) ? 1 : DescendingBank(code) ? -1 : 0;
+        if (step != 0 && r[4] >= '0' && r[4] <= '9') r[4] = static_cast<char>(std::clamp(r[4] - '0' + step, 0, 9) + '0');
         r[3] = r[3] == '0' ? '1' : r[3] == '1' ? '0' : r[3];
         sheet.CourseParts[static_cast<size_t>(i)] = r;
     }

@@ -797,7 +797,8 @@ void KORVAN::MenuClick(const std::string& name) {
             {"mnuClose", activeOnly([this] {
                  if (CHLDFORM* form = ActiveSheetForm()) form->close();
              })},
-            {"mnuSave", activeOnly([] { CourseWrite(Active().FileName); })},
+            // As the tool key: a read-only first-version document is saved under a new name.
+            {"mnuSave", activeOnly([] { CourseSave(); })},
             {"mnuNewSave", activeOnly([] { CourseSaveAs(); })},
             {"mnuGropPartsSave", [] {}},
             {"mnuPic", activeOnly([this] {
@@ -864,6 +865,8 @@ void KORVAN::MenuClick(const std::string& name) {
         for (int i = 1; i <= 4; ++i) {
             commands_["mnuReLoad" + std::to_string(i)] = activeOnly([i] {
                 RecentFileOpen(i);
+                // No window opens or activates here to draw the course read into the sheet.
+                RedrawActive();
                 Korvan().Menu("mnuSave").Enabled = true;
                 ControlsChanged();
             });

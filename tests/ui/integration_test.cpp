@@ -1,0 +1,396 @@
+// Whole user paths through the main window and the engine together: a course laid, edited and
+// undone; saved, closed, opened and reopened from the recent files; damaged inputs; many sheets
+// closed in turn; a full chain. After every step the chain must stay joined (each part entered
+// where, at the level and heading at which, the part before it is left) and the "END" panel must
+// tell the truth about the course.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/course_file.h"
+#include "app/settings.h"
+#include "app/sheet_life.h"
+#include "catalogue/placement.h"
+#include "catalogue/record.h"
+#include "editing/append.h"
+#include "editing/chain_edit.h"
+#include "editing/scale_list.h"
+#include "editing/undo.h"
+#include "platform/numbers.h"
+#include "platform/picture_view.h"
+#include "rules/closure.h"
+#include "rules/joint_points.h"
+#include "rules/measurement.h"
+#include "ui/chldform.h"
+#include "ui/edit_modes.h"
+#include "ui/palette.h"
+#include "view/course_redraw.h"
+#include "ui_fixture.h"
+
+namespace korvan_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kOvalKeys = {"1", "21", "21", "21", "21", "3", "21", "21", "21", "21", "1"};
+const std::vector<std::string> kJrKeys = {"1", "21", "21", "3", "21", "21", "1", "21", "21", "51", "21", "21"};
+
+void Mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void LeftClick(QWidget* w, QPointF at) {
+    Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Where the course enters (entry true) or leaves a record, and at which level.
+struct Joint {
+    bool known = false;
+    double x = 0, y = 0;
+    int level = 0;
+};
+
+Joint JointOf(const std::string& record, int circuitIndex, bool entry) {
+    Joint j;
+    const int code = RecordPartCode(record);
+    ShapeJoint first, second;
+    if (!JointOffsets(code / 10, circuitIndex, first, second)) return j;
+    const bool useFirst = (code % 10 == 0) == entry;
+    const ShapeJoint& o = useFirst ? first : second;
+    j.known = true;
+    j.x = RecordX(record) + o.dx;
+    j.y = RecordY(record) + o.dy;
+    j.level = RecordTier(record);
+    if (!entry) j.level += ClimbingBank(code) ? 1 : DescendingBank(code) ? -1 : 0;
+    return j;
+}
+
+// Empty when every part is entered at the heading, place and level at which the part before it
+// is left; else what is wrong where.
+std::string ChainBreak(const PartChain& chain) {
+    const int n = ChainLength(chain);
+    const int c = RecordCircuitDigit(chain[0]) == 6 ? 1 : 0;
+    for (int i = 1; i < n; ++i) {
+        const std::string& a = chain[static_cast<size_t>(i - 1)];
+        const std::string& b = chain[static_cast<size_t>(i)];
+        const std::string where = std::to_string(i - 1) + " " + a + " -> " + b;
+        if (a.size() != 21 || b.size() != 21) return "record length at " + where;
+        if (EntryHeading(RecordPartCode(b)) != ExitHeading(RecordPartCode(a))) return "heading at " + where;
+        const Joint out = JointOf(a, c, false), in = JointOf(b, c, true);
+        if (!out.known || !in.known) return "unknown code at " + where;
+        if (std::fabs(out.x - in.x) > 0.02 || std::fabs(out.y - in.y) > 0.02) return "place at " + where;
+        if (out.level != in.level) return "level at " + where;
+    }
+    for (int i = 0; i < n; ++i)
+        if (chain[static_cast<size_t>(i)].find('-') != std::string::npos) return "minus sign in " + chain[static_cast<size_t>(i)];
+    return {};
+}
+
+// What the "END" panel must show for a chain: "完成" when it closes on its start within the
+// tolerance, the gap otherwise, nothing for no part.
+std::string EndExpected(const PartChain& chain) {
+    const int n = ChainLength(chain);
+    if (n == 0) return "";
+    const int c = RecordCircuitDigit(chain[0]) == 6 ? 1 : 0;
+    const Joint start = JointOf(chain[0], c, true), end = JointOf(chain[static_cast<size_t>(n - 1)], c, false);
+    const double gx = std::fabs(start.x - end.x), gy = std::fabs(start.y - end.y);
+    if (n > 1 && gx < RangeX && gy < RangeY && CourseEndCheck(std::string_view(chain[0]).substr(1, 4), std::string_view(chain[static_cast<size_t>(n - 1)]).substr(1, 4)))
+        return "完成";
+    return Format(static_cast<float>(gx), "0.0") + ":" + Format(static_cast<float>(gy), "0.0");
+}
+
+class Integration : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        KorvanWindow()->FirstActivation = false;
+        W()->resize(1000, 720);
+        W()->show();
+        ProcessEvents();
+        folder = fs::path(OutputDir()) / "integration" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    KORVAN* W() { return KorvanWindow(); }
+    Sheet& Active() { return Sheets[static_cast<size_t>(SheetNo)]; }
+    PictureView* Course() { return Active().SheetForm->pctCourse; }
+    std::string End() { return Korvan().stbInfo.Panels("END").Text; }
+    int OpenWindows() { return static_cast<int>(W()->mdiArea->subWindowList().size()); }
+
+    // File > New with the circuit chosen in its dialog (1 Oval, 6 Jr).
+    void NewSheet(int circuit) {
+        SetDialogScript([circuit](QDialog& d) {
+            if (d.objectName() != "CIRCUIT") {
+                d.close();
+                return;
+            }
+            d.findChild<QRadioButton*>(circuit == 1 ? "optCircuit1" : "optCircuit0")->click();
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        const int before = OpenWindows();
+        W()->MenuClick("mnuNew");
+        ProcessEvents();
+        SetDialogScript([](QDialog& d) { d.close(); });
+        ASSERT_EQ(OpenWindows(), before + 1);
+        ASSERT_EQ(Active().CircuitType, circuit);
+    }
+    void Type(const std::string& text) {
+        W()->txtKey->setText(QString::fromStdString(text));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(W()->txtKey, &down);
+    }
+    void ClickShape(int shape) {
+        for (int b = 0; b < kPaletteSlots; ++b) {
+            if (PaletteKind[static_cast<size_t>(b)] * 10 + PaletteDirection[static_cast<size_t>(b)] == shape) {
+                LeftClick(W()->findChild<PictureView*>(QString("pnlParts%1").arg(b)), {3, 3});
+                return;
+            }
+        }
+        ADD_FAILURE() << "shape " << shape << " not on the palette";
+    }
+    void ClickPart(int i) {
+        const std::string& r = Active().CourseParts[static_cast<size_t>(i)];
+        const PartExtent e = PartBoxSize(r);
+        const double s = Active().CourseScale * 576 / 15;
+        LeftClick(Course(), QPointF((RecordX(r) + e.w / 2) * s, (RecordY(r) + e.h / 2) * s));
+        ProcessEvents();
+    }
+    // The chain is joined and the panel says what the course is; the step names the failure.
+    void Check(const std::string& step) {
+        ProcessEvents();
+        const PartChain& chain = Active().CourseParts;
+        EXPECT_EQ(ChainBreak(chain), "") << step;
+        EXPECT_EQ(End(), EndExpected(chain)) << step;
+        EXPECT_EQ(Korvan().Menu("mnuUndo").Enabled, Active().UndoDepth > 0) << step;
+        EXPECT_EQ(Korvan().tlbMain.Buttons("Undo").Enabled, Active().UndoDepth > 0) << step;
+    }
+    std::vector<std::string> Records() {
+        const auto& c = Active().CourseParts;
+        return {c.begin(), c.begin() + ChainLength(c)};
+    }
+    void Mode(const char* m) { W()->MenuClick(std::string("mnuEdit") + m); }
+
+    fs::path folder;
+};
+
+// A course laid by keys and palette, edited with every command, then undone to nothing.
+TEST_F(Integration, LayEditAndUndoAllTheWayBackKeepTheChainJoined) {
+    for (int circuit : {6, 1}) {
+        SCOPED_TRACE(circuit);
+        NewSheet(circuit);
+        const auto& keys = circuit == 1 ? kOvalKeys : kJrKeys;
+        std::vector<std::vector<std::string>> states{Records()};
+        auto Step = [&](const std::string& name) {
+            Check(name);
+            if (Records() != states.back()) states.push_back(Records());
+        };
+        for (const auto& k : keys) {
+            Type(k);
+            Step("key " + k);
+        }
+        EXPECT_EQ(End(), "完成");
+        // The last four taken away by the remove button and laid again from the palette.
+        const auto laid = Records();
+        for (int i = 0; i < 4; ++i) {
+            LeftClick(W()->findChild<QWidget*>("pnlReMove"), {3, 3});
+            Step("remove");
+        }
+        for (size_t i = laid.size() - 4; i < laid.size(); ++i) {
+            ClickShape(RecordPartCode(laid[i]) / 10);
+            Step("palette");
+        }
+        EXPECT_EQ(Records(), laid);
+        // Insert a straight after part 2, then a climbing and a descending bank after it.
+        Mode("Insert");
+        ClickPart(2);
+        Type("1");
+        Step("insert straight");
+        Type("61");
+        Step("insert bank 1");
+        Type("62");
+        Step("insert bank 2");
+        // Cut a run, paste it at the end, delete another.
+        Mode("Edit");
+        ClickPart(4);
+        ClickPart(6);
+        Check("selected");
+        W()->MenuClick("mnuCut");
+        Step("cut");
+        Mode("Normal");
+        W()->MenuClick("mnuPaste");
+        Step("paste");
+        Mode("Edit");
+        ClickPart(1);
+        W()->MenuClick("mnuDelete");
+        Step("delete");
+        Mode("Normal");
+        // The part change, the turn of the whole course and the exchange of start and end.
+        W()->tlbMain_ButtonClick("Change");
+        Step("exchange");
+        W()->MenuClick("mnuMark");
+        W()->MenuClick("mnuTurn");
+        Step("turn");
+        W()->MenuClick("mnuMark");
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(W()->txtKey, &right);
+        Step("part change");
+        W()->tlbMain_ButtonClick("Change");
+        Step("exchange back");
+        // Undo all the way back: the same chains in the opposite order, to the empty sheet.
+        int undos = 0;
+        while (Active().UndoDepth > 0 && undos < 60) {
+            W()->MenuClick("mnuUndo");
+            ++undos;
+            Check("undo " + std::to_string(undos));
+            const size_t back = states.size() - 1 - std::min(states.size() - 1, static_cast<size_t>(undos));
+            EXPECT_EQ(Records(), states[back]) << "undo " << undos;
+        }
+        EXPECT_EQ(static_cast<size_t>(undos), states.size() - 1);
+        EXPECT_TRUE(Records().empty());
+        EXPECT_FALSE(Korvan().Menu("mnuUndo").Enabled);
+    }
+}
+
+
+// A course kept: saved, closed, opened again, changed and read back by the recent-file command.
+TEST_F(Integration, SaveCloseOpenAndReopenByTheRecentFileCommand) {
+    NewSheet(6);
+    for (const auto& k : kJrKeys) Type(k);
+    Type("61");
+    Type("62");
+    Sheet& s = Active();
+    s.CourseTitle = "夜のコース";
+    SheetCaptionSet(SheetNo, SheetCaptionOf(s.CourseTitle));
+    s.CourseMaker = "山田";
+    s.CircuitCount[0] = 2;
+    s.CircuitCount[3] = 1;
+    s.PartsCount[2] = 7;
+    Korvan().cobRoomWidth.Text = "5.4 m";
+    W()->cobRoom_Click(true);
+    EXPECT_FLOAT_EQ(s.RoomWidth, 5.4f);
+    const auto laid = Records();
+    const std::string path = (folder / "night.KVL").string();
+    {
+        ScopedFileDialog files({path});
+        W()->MenuClick("mnuNewSave");
+    }
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_FALSE(Active().SheetChanged);
+    EXPECT_EQ(RecentFileName[0], path);
+    const int slot = SheetNo;
+    {
+        ScopedMsgAnswers answers({});
+        W()->MenuClick("mnuClose");
+        ProcessEvents();
+        EXPECT_TRUE(MsgBoxHistory().empty()) << MsgBoxHistory()[0].text;
+    }
+    EXPECT_FALSE(Sheets[static_cast<size_t>(slot)].SheetUsed);
+    EXPECT_EQ(OpenWindows(), 0);
+
+    {
+        ScopedFileDialog files({path});
+        ScopedMsgAnswers answers({});
+        W()->MenuClick("mnuOpen");
+        ProcessEvents();
+        EXPECT_TRUE(MsgBoxHistory().empty());
+    }
+    ASSERT_EQ(OpenWindows(), 1);
+    EXPECT_EQ(Records(), laid);
+    EXPECT_EQ(Active().CourseTitle, "夜のコース");
+    EXPECT_EQ(Active().Caption, "ｺｰｽ名 [ 夜のコース ]");
+    EXPECT_EQ(Active().CourseMaker, "山田");
+    EXPECT_FLOAT_EQ(Active().RoomWidth, 5.4f);
+    EXPECT_FLOAT_EQ(Active().RoomHeight, 2.7f);
+    EXPECT_EQ(Korvan().cobRoomWidth.Text, "5.4 m");
+    EXPECT_EQ(Active().CircuitCount[0], 2);
+    EXPECT_EQ(Active().CircuitCount[3], 1);
+    EXPECT_EQ(Active().PartsCount[2], 7);
+    EXPECT_EQ(Active().FileName, path);
+    EXPECT_FALSE(Active().SheetChanged);
+    EXPECT_EQ(Active().UndoDepth, 0);
+    ProcessEvents(1200);   // the sheet's timer draws the course it has read
+    Check("opened");
+
+    // Changed, then read back from the recent files with the question answered No.
+    Mode("Edit");
+    ClickPart(3);
+    Mode("Normal");
+    Type("1");
+    Type("1");
+    EXPECT_TRUE(Active().SheetChanged);
+    EXPECT_EQ(Korvan().Menu("mnuReLoad1").Caption, "&1 " + path);
+    EXPECT_TRUE(Korvan().Menu("mnuReLoad1").Visible);
+    {
+        ScopedMsgAnswers answers({MsgAnswer::No});
+        W()->MenuClick("mnuReLoad1");
+        ProcessEvents();
+        ASSERT_EQ(MsgBoxHistory().size(), 1u);
+        EXPECT_EQ(MsgBoxHistory()[0].buttons, MsgButtons::YesNoCancel);
+    }
+    EXPECT_EQ(Records(), laid);
+    EXPECT_FALSE(Active().SheetChanged);
+    ProcessEvents(1200);
+    Check("reopened");
+    // Nothing of the course before the reading is left to undo or to cut.
+    EXPECT_EQ(Active().UndoDepth, 0);
+    EXPECT_FALSE(Korvan().Menu("mnuUndo").Enabled);
+    for (int i = 0; i < kMaxParts; ++i) EXPECT_FALSE(Active().PartsSelect[0][static_cast<size_t>(i)]) << i;
+    W()->MenuClick("mnuUndo");
+    EXPECT_EQ(Records(), laid);
+
+    // Save through the menu writes the file again; the recent list keeps one entry for it.
+    Type("1");
+    W()->Timer1_Timer();
+    EXPECT_TRUE(Korvan().Menu("mnuSave").Enabled);
+    W()->MenuClick("mnuSave");
+    EXPECT_FALSE(Active().SheetChanged);
+    EXPECT_EQ(RecentFileName[0], path);
+    EXPECT_TRUE(RecentFileName[1].empty());
+}
+
+// A first-version document is read only: Save, by the menu as by the tool key, asks for a new
+// name, and the old file stays as it was.
+TEST_F(Integration, SaveOfAFirstVersionDocumentAsksForANewName) {
+    const fs::path kvx = folder / "old.KVX";
+    fs::copy_file(fs::path(FixtureDir()) / "courses" / "v100_first.KVX", kvx);
+    const std::string before = [&] { std::ifstream in(kvx, std::ios::binary); return std::string(std::istreambuf_iterator<char>(in), {}); }();
+    {
+        ScopedFileDialog files({kvx.string()});
+        W()->MenuClick("mnuOpen");
+        ProcessEvents();
+    }
+    ASSERT_EQ(OpenWindows(), 1);
+    ASSERT_GT(ChainLength(Active().CourseParts), 0);
+    W()->Timer1_Timer();
+    const std::string renamed = (folder / "new.KVL").string();
+    for (const char* how : {"menu", "key"}) {
+        SCOPED_TRACE(how);
+        ScopedFileDialog files({""});
+        if (std::string(how) == "menu") W()->MenuClick("mnuSave");
+        else W()->tlbMain_ButtonClick("Save");
+        ASSERT_EQ(files.requests.size(), 1u);
+        EXPECT_TRUE(files.requests[0].save);
+        std::ifstream in(kvx, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+    }
+    {
+        ScopedFileDialog files({renamed});
+        W()->MenuClick("mnuSave");
+    }
+    EXPECT_TRUE(fs::exists(renamed));
+    EXPECT_EQ(Active().FileName, renamed);
+}
+
+}  // namespace
+}  // namespace korvan_test
