@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "app/trim.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -27,13 +28,6 @@ std::string CourseDateText(double v) {
 namespace {
 // The print-style number: a blank (or the minus sign), the number, a trailing blank.
 std::string PrintStyle(float v) { return Str(v) + " "; }
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
 
 using Apply = std::function<bool(Sheet&, const std::string&, CourseReadReport&)>;
 

@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "app/sheet_life.h"
 #include "app/sheets.h"
+#include "app/trim.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "editing/command_state.h"
@@ -57,13 +58,6 @@ bool SlotInUse(int slot) { return slot >= 0 && slot < kMaxSheets && Sheets[stati
 std::string FileNameOnly(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
 }
 
 void Notice(const std::string& text) { MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation); }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/sheets.h"
+#include "app/trim.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
@@ -32,13 +33,6 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 const char* StoredTrueFalse(const std::string& text) { return text == "False" ? "False" : "True"; }
 std::string IntText(int v) { return std::to_string(v); }
 int WholeTwips(double v) { return CLng(v); }
-
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
 
 void BarLines(std::vector<std::string>& out, const char* name, const BarPlace& bar) {
     out.push_back(std::string(name) + " Visible = " + TrueFalse(bar.Visible));
