@@ -165,7 +165,7 @@ void Main() {
     } else {
         SettingsDefaultSave(settingsPath);
     }
-    korvan->BringOntoScreen();
+    korvan->SettingsPlaceApply();
 
     if (!ProgramExecutableExists(ProgramDirectory)) {
         FolderCheckShow();
@@ -208,6 +208,7 @@ void Main() {
 
 void ProgramEnd() {
     if (SheetCloseQuery(true)) return;
+    if (KorvanExists()) KorvanWindow()->SettingsPlaceStore();
     SettingsSave();
     TempFileDelete();
     ProgramTempFolderRemove();

@@ -526,6 +526,42 @@ void KORVAN::BringOntoScreen() {
     if (g != geometry()) setGeometry(g);
 }
 
+void KORVAN::SettingsPlaceApply() {
+    const KorvanState& k = Korvan();
+    const WindowPlace& w = k.Window;
+    // The place is that of the window's inside, as SettingsPlaceStore reads it back, so that a
+    // window keeps its place from one run to the next whatever frame the desktop gives it.
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    setGeometry(PxX(w.Left), PxY(w.Top), std::max(1, PxX(w.Width)), std::max(1, PxY(w.Height)));
+    BringOntoScreen();
+    // Shown maximised when it is shown; its normal place stays the one just given.
+    if (w.WindowState == 2) setWindowState(Qt::WindowMaximized);
+    pctMain->setHidden(!k.pctMain.Visible);
+    pctScale->setHidden(!k.pctScale.Visible);
+    pctJoint->setHidden(false);
+    pctKey->setHidden(!k.pctKey.Visible);
+    ControlsRefresh();
+}
+
+void KORVAN::SettingsPlaceStore() {
+    KorvanState& k = Korvan();
+    if (isVisible() || isMinimized()) {
+        WindowPlace& w = k.Window;
+        w.WindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        const QRect g = w.WindowState == 0 ? geometry() : normalGeometry();
+        if (g.isValid()) {
+            w.Left = g.x() * ScreenTwipsX;
+            w.Top = g.y() * ScreenTwipsY;
+            w.Width = g.width() * ScreenTwipsX;
+            w.Height = g.height() * ScreenTwipsY;
+        }
+    }
+    k.pctMain.Visible = !pctMain->isHidden();
+    k.pctScale.Visible = !pctScale->isHidden();
+    k.pctJoint.Visible = !pctJoint->isHidden();
+    k.pctKey.Visible = !pctKey->isHidden();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Activation and unload
 
@@ -1064,6 +1100,11 @@ void ToolBarVisibleToggle(const std::string& menuName) {
     const bool shown = !bar->isVisibleTo(k);
     bar->setVisible(shown);
     Korvan().Menu(menuName).Checked = shown;
+    // The settings keep the shown state of the main, size and key bars.
+    BarPlace* place = bar == k->pctMain ? &Korvan().pctMain
+                      : bar == k->pctScale ? &Korvan().pctScale
+                      : bar == k->pctKey ? &Korvan().pctKey : nullptr;
+    if (place) place->Visible = shown;
     ToolBarArrange();
     k->ControlsRefresh();
 }

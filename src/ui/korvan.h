@@ -87,6 +87,14 @@ public:
     void ToolBarImageSet();
     // Moves the window onto the screen when the settings placed it off it.
     void BringOntoScreen();
+    // Gives the window the place and state the settings hold (Korvan().Window, twips) and shows
+    // or hides the main, size and key bars as they say (the palette bar is always shown); the
+    // place is then brought onto the screen. Run once the settings have been read or made.
+    void SettingsPlaceApply();
+    // Writes the window's own place back into Korvan().Window (its normal place while it is
+    // maximised or minimised) with its state, and the bars' shown state into the bar places,
+    // for the settings file. A window that was never shown keeps the place it was given.
+    void SettingsPlaceStore();
 
     // The window of the active sheet, or nullptr.
     CHLDFORM* ActiveSheetForm() const;

@@ -1,0 +1,145 @@
+// The settings carried by the real main window: what the window shows at exit (its place, its
+// state, which bars are shown) is written to the settings file, and the next start gives the
+// window that place, state and bars again.
+#include <QAction>
+#include <QDialog>
+#include <QRadioButton>
+#include <QAbstractButton>
+#include <QScreen>
+#include <QToolBar>
+
+#include <algorithm>
+
+#include "app/settings.h"
+#include "platform/textfile.h"
+#include "ui/tool_bars.h"
+#include "ui_fixture.h"
+
+namespace korvan_test {
+namespace {
+
+class SettingsWindowTest : public UiTest {
+protected:
+    // Starts the program to a new Jr course.
+    void StartToNewCourse() {
+        StartProgram([](QDialog& d) {
+            if (auto* ok = d.findChild<QAbstractButton*>("cmdOK")) ok->click();
+        });
+        ASSERT_TRUE(KorvanExists());
+        ASSERT_TRUE(KorvanWindow()->isVisible());
+    }
+    // Ends the program through its exit and starts it again with the same settings folder.
+    void EndAndStartAgain() {
+        ProgramEnd();
+        ASSERT_EQ(exits, std::vector<int>{0});
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(FileExists(SettingsPath()));
+        StartToNewCourse();
+    }
+    std::string SettingsPath() const { return JoinPath(SettingsDefaultFolder(), kSettingsFileName); }
+    std::vector<std::string> SettingsText() const {
+        auto lines = ReadTextLines(SettingsPath());
+        return lines ? *lines : std::vector<std::string>{};
+    }
+    static bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    static bool BarShown(QToolBar* bar) { return !bar->isHidden() && bar->isVisible(); }
+};
+
+TEST_F(SettingsWindowTest, PlaceStateAndBarsComeBackAtTheNextStart) {
+    struct Case {
+        const char* name;
+        bool maximised;
+        bool mainBar, sizeBar, keyBar;   // shown at exit
+    };
+    for (const Case c : {Case{"normal, key bar hidden", false, true, true, false},
+                         Case{"maximised, tool and size bars hidden", true, false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        // First start: no settings file yet, the window at its designed size. It is moved
+        // and the program ended, so that the next start reads that place.
+        std::filesystem::remove(SettingsPath());
+        StartToNewCourse();
+        KORVAN* k = KorvanWindow();
+        EXPECT_EQ(k->width(), KORVAN::PxX(kMainDesignWidth));
+        EXPECT_EQ(k->height(), KORVAN::PxY(kMainDesignHeight));
+        const QRect startPlace(60, 45, k->width(), k->height());
+        k->setGeometry(startPlace);
+        ProcessEvents();
+        EndAndStartAgain();
+        k = KorvanWindow();
+        EXPECT_EQ(k->geometry(), startPlace);
+
+        // The run under test: moved again and made wider, bars hidden from the menu,
+        // maximised or not.
+        const QRect place(40, 30, k->width() + 60, k->height());
+        k->setGeometry(place);
+        ProcessEvents();
+        if (!c.mainBar) ToolBarVisibleToggle("mnuToolButton");
+        if (!c.sizeBar) ToolBarVisibleToggle("mnuScaleBar");
+        if (!c.keyBar) ToolBarVisibleToggle("mnuKey");
+        if (c.maximised) k->showMaximized();
+        ProcessEvents();
+        ASSERT_EQ(k->isMaximized(), c.maximised);
+
+        exits.clear();
+        EndAndStartAgain();
+        const auto lines = SettingsText();
+        EXPECT_TRUE(HasLine(lines, std::string("Main Window State = ") + (c.maximised ? "2" : "0")));
+        // A maximised window keeps the place read at start; a normal one writes where it stands.
+        const QPoint written = c.maximised ? startPlace.topLeft() : place.topLeft();
+        EXPECT_TRUE(HasLine(lines, "Left = " + std::to_string(written.x() * ScreenTwipsX)));
+        EXPECT_TRUE(HasLine(lines, "Top = " + std::to_string(written.y() * ScreenTwipsY)));
+        // The size written is the one read at start, not the window's.
+        EXPECT_TRUE(HasLine(lines, "Width = 7920"));
+        EXPECT_TRUE(HasLine(lines, std::string("Tool Bar Visible = ") + (c.mainBar ? "True" : "False")));
+        EXPECT_TRUE(HasLine(lines, std::string("Sacle Bar Visible = ") + (c.sizeBar ? "True" : "False")));
+        EXPECT_TRUE(HasLine(lines, "Parts Bar Visible = True"));
+        EXPECT_TRUE(HasLine(lines, std::string("Key Bar Visible = ") + (c.keyBar ? "True" : "False")));
+
+        // The next start: the same state, place and bars, and the menu ticks follow the bars.
+        k = KorvanWindow();
+        EXPECT_EQ(k->isMaximized(), c.maximised);
+        const QRect normal = c.maximised ? k->normalGeometry() : k->geometry();
+        EXPECT_EQ(normal.topLeft(), written);
+        EXPECT_EQ(normal.width(), KORVAN::PxX(kMainDesignWidth));
+        EXPECT_EQ(BarShown(k->pctMain), c.mainBar);
+        EXPECT_EQ(BarShown(k->pctScale), c.sizeBar);
+        EXPECT_TRUE(BarShown(k->pctJoint));
+        EXPECT_EQ(BarShown(k->pctKey), c.keyBar);
+        EXPECT_EQ(k->MenuAction("mnuToolButton")->isChecked(), c.mainBar);
+        EXPECT_EQ(k->MenuAction("mnuScaleBar")->isChecked(), c.sizeBar);
+        EXPECT_EQ(k->MenuAction("mnuKey")->isChecked(), c.keyBar);
+
+        // Ended again unchanged, the file is the same: the settings are stable from run to run.
+        exits.clear();
+        EndAndStartAgain();
+        EXPECT_EQ(SettingsText(), lines);
+    }
+}
+
+TEST_F(SettingsWindowTest, APlaceOffTheScreenIsBroughtOntoIt) {
+    std::filesystem::create_directories(SettingsDefaultFolder());
+    std::vector<std::string> lines = SettingsDefaultLines(0, 0);
+    for (auto& line : lines) {
+        if (line.rfind("Left = ", 0) == 0) line = "Left = 900000";
+        if (line.rfind("Top = ", 0) == 0) line = "Top = 600000";
+        if (line.rfind("Width = ", 0) == 0) line = "Width = 900000";
+    }
+    ASSERT_TRUE(WriteTextLines(SettingsPath(), lines).ok);
+    StartToNewCourse();
+    KORVAN* k = KorvanWindow();
+    const QRect screen = k->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(k->geometry().topLeft())) << k->geometry().x() << "," << k->geometry().y() << " " << k->width() << "x" << k->height() << " in "
+        << screen.width() << "x" << screen.height() << " min " << k->minimumSizeHint().width() << "x"
+        << k->minimumSizeHint().height();
+    EXPECT_LE(k->width(), screen.width());
+    EXPECT_LE(k->height(), screen.height());
+    EXPECT_GE(k->width(), KORVAN::PxX(kMainDesignWidth));
+}
+
+}  // namespace
+}  // namespace korvan_test
