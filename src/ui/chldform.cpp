@@ -28,13 +28,13 @@
 #include "platform/picture_view.h"
 #include "ui/korvan.h"
 #include "ui/palette.h"
+#include "ui/twips.h"
 #include "view/course_redraw.h"
 #include "view/rulers.h"
 #include "view/tier_tabs.h"
 
 namespace {
 
-int Px(double twips, int perPixel) { return static_cast<int>(std::lround(twips / std::max(1, perPixel))); }
 double TwX(int px) { return static_cast<double>(px) * ScreenTwipsX; }
 double TwY(int px) { return static_cast<double>(px) * ScreenTwipsY; }
 
@@ -143,8 +143,8 @@ int CHLDFORM::Slot() const {
 }
 
 void CHLDFORM::Place(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(Px(left, ScreenTwipsX), Px(top, ScreenTwipsY), std::max(0, Px(width, ScreenTwipsX)),
-                   std::max(0, Px(height, ScreenTwipsY)));
+    w->setGeometry(TwipsToPixels(left, ScreenTwipsX), TwipsToPixels(top, ScreenTwipsY),
+                   std::max(0, TwipsToPixels(width, ScreenTwipsX)), std::max(0, TwipsToPixels(height, ScreenTwipsY)));
 }
 
 void CHLDFORM::CaptionRefresh() {
@@ -290,9 +290,9 @@ void CHLDFORM::ScrollBarSeting() {
     const double tagWidth = vsCourse->isVisible() ? W - kBar : W + 30;
     const double tagTop = hsCourse->isVisible() ? H - kBar - kTag : H - kTag;
     PictureBox& tag = TierTabPicture(slot);
-    const int tagPx = std::max(1, Px(tagWidth, ScreenTwipsX));
-    if (tag.PixelWidth() != tagPx || tag.PixelHeight() != std::max(1, Px(kTag, ScreenTwipsY)))
-        tag.Resize(tagPx, std::max(1, Px(kTag, ScreenTwipsY)));
+    const int tagPx = std::max(1, TwipsToPixels(tagWidth, ScreenTwipsX));
+    if (tag.PixelWidth() != tagPx || tag.PixelHeight() != std::max(1, TwipsToPixels(kTag, ScreenTwipsY)))
+        tag.Resize(tagPx, std::max(1, TwipsToPixels(kTag, ScreenTwipsY)));
     Place(pctTag, 0, tagTop, tagWidth, kTag);
     for (QWidget* w : {static_cast<QWidget*>(hsCourse), static_cast<QWidget*>(vsCourse),
                        static_cast<QWidget*>(pctEnd), static_cast<QWidget*>(pctTag)})
@@ -314,15 +314,15 @@ void CHLDFORM::TabButtonsRefresh() {
 
 void CHLDFORM::hsCourse_Change() {
     const int v = hsCourse->value();
-    pctCourse->move(Px(270 - v, ScreenTwipsX), pctCourse->y());
-    pctWidth->move(Px(270 - v, ScreenTwipsX), pctWidth->y());
+    pctCourse->move(TwipsToPixels(270 - v, ScreenTwipsX), pctCourse->y());
+    pctWidth->move(TwipsToPixels(270 - v, ScreenTwipsX), pctWidth->y());
     RedrawActive();
 }
 
 void CHLDFORM::vsCourse_Change() {
     const int v = vsCourse->value();
-    pctCourse->move(pctCourse->x(), Px(270 - v, ScreenTwipsY));
-    pctHeight->move(pctHeight->x(), Px(270 - v, ScreenTwipsY));
+    pctCourse->move(pctCourse->x(), TwipsToPixels(270 - v, ScreenTwipsY));
+    pctHeight->move(pctHeight->x(), TwipsToPixels(270 - v, ScreenTwipsY));
     RedrawActive();
 }
 

@@ -20,14 +20,11 @@
 #include "ui/fastform.h"
 #include "ui/korvan.h"
 #include "ui/palette.h"
+#include "ui/twips.h"
 #include "view/icons.h"
 
 namespace {
 
-int Px(double twips, int perPixel) { return static_cast<int>(std::lround(twips / std::max(1, perPixel))); }
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(Px(left, ScreenTwipsX), Px(top, ScreenTwipsY), Px(width, ScreenTwipsX), Px(height, ScreenTwipsY));
-}
 
 // The unload handling every dialog of the main window shares.
 void DialogUnload() { KeyFocusReturn = true; }
@@ -40,24 +37,24 @@ CIRCUIT::CIRCUIT(QWidget* parent) : QDialog(parent) {
     setObjectName("CIRCUIT");
     setWindowTitle(QString::fromUtf8("ｻｰｷｯﾄ ﾀｲﾌﾟ 選択"));
     DialogFixedFrame(*this);
-    setFixedSize(Twips(0, 0, 3900, 1560).size());
+    setFixedSize(TwipsRect(0, 0, 3900, 1560).size());
     auto* frame = new QGroupBox(this);
-    frame->setGeometry(Twips(120, 60, 3660, 900));
+    frame->setGeometry(TwipsRect(120, 60, 3660, 900));
     const char* captions[2] = {"ｼﾞｬﾊﾟﾝ ｶｯﾌﾟ ｼﾞｭﾆｱ ｻｰｷｯﾄ", "ｵｰﾊﾞﾙ ﾎｰﾑ ｻｰｷｯﾄ"};
     for (int i = 0; i < 2; ++i) {
         optCircuit[i] = new QRadioButton(QString::fromUtf8(captions[i]), frame);
         optCircuit[i]->setObjectName(QString("optCircuit%1").arg(i));
-        optCircuit[i]->setGeometry(Twips(180, 150 + i * 360, 3300, 300));
+        optCircuit[i]->setGeometry(TwipsRect(180, 150 + i * 360, 3300, 300));
     }
     // The Jr circuit is chosen whenever the dialog opens.
     optCircuit[0]->setChecked(true);
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);
-    cmdOK->setGeometry(Twips(1320, 1050, 1140, 375));
+    cmdOK->setGeometry(TwipsRect(1320, 1050, 1140, 375));
     cmdCancel = new QPushButton("Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(Twips(2580, 1050, 1140, 375));
+    cmdCancel->setGeometry(TwipsRect(2580, 1050, 1140, 375));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     CentreOnScreen(*this);
@@ -92,7 +89,7 @@ ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
     setObjectName("ButtonSize");
     setWindowTitle(QString::fromUtf8("ｱｲｺﾝ ｻｲｽﾞ 設定"));
     DialogFixedFrame(*this);
-    setFixedSize(Twips(0, 0, 4800, 2160).size());
+    setFixedSize(TwipsRect(0, 0, 4800, 2160).size());
 
     sample_ = std::make_unique<PictureBox>(20, 20);
     sample_->SetBackColor(0xC0C0C0);
@@ -100,13 +97,13 @@ ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
     sldButton = new QSlider(Qt::Horizontal, this);
     sldButton->setObjectName("sldButton");
     sldButton->setRange(300, 600);
-    sldButton->setGeometry(Twips(420, 1320, 2400, 300));
+    sldButton->setGeometry(TwipsRect(420, 1320, 2400, 300));
     cmdDown = new QPushButton("<", this);
     cmdDown->setObjectName("cmdDown");
-    cmdDown->setGeometry(Twips(60, 1320, 300, 300));
+    cmdDown->setGeometry(TwipsRect(60, 1320, 300, 300));
     cmdRight = new QPushButton(">", this);
     cmdRight->setObjectName("cmdRight");
-    cmdRight->setGeometry(Twips(2880, 1320, 300, 300));
+    cmdRight->setGeometry(TwipsRect(2880, 1320, 300, 300));
 
     pnlPartsButton = new QFrame(this);
     pnlPartsButton->setObjectName("pnlPartsButton");
@@ -116,7 +113,7 @@ ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
 
     lblButton = new QLabel(this);
     lblButton->setObjectName("lblButton");
-    lblButton->setGeometry(Twips(1620, 120, 1560, 900));
+    lblButton->setGeometry(TwipsRect(1620, 120, 1560, 900));
     lblButton->setFrameShape(QFrame::Box);
     lblButton->setAlignment(Qt::AlignCenter);
     lblButton->setAutoFillBackground(true);
@@ -128,10 +125,10 @@ ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
     cmdOk = new QPushButton("OK", this);
     cmdOk->setObjectName("cmdOk");
     cmdOk->setDefault(true);
-    cmdOk->setGeometry(Twips(3420, 240, 1140, 375));
+    cmdOk->setGeometry(TwipsRect(3420, 240, 1140, 375));
     cmdCancel = new QPushButton("Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(Twips(3420, 720, 1140, 375));
+    cmdCancel->setGeometry(TwipsRect(3420, 720, 1140, 375));
 
     connect(sldButton, &QSlider::valueChanged, this, [this] {
         if (!loading_) IconSizeChange();
@@ -153,10 +150,10 @@ ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
 ButtonSize::~ButtonSize() { pnlParts->SetPicture(nullptr); }
 
 void ButtonSize::SampleLayout(int v) {
-    pnlPartsButton->setGeometry(Twips(540, 180, v + 120, v + 120));
-    const int edge = Px(v, ScreenTwipsX);
-    pnlParts->setGeometry(Px(60, ScreenTwipsX), Px(60, ScreenTwipsY), edge, Px(v, ScreenTwipsY));
-    sample_->Resize(std::max(1, edge), std::max(1, Px(v, ScreenTwipsY)));
+    pnlPartsButton->setGeometry(TwipsRect(540, 180, v + 120, v + 120));
+    const int edge = TwipsToPixels(v, ScreenTwipsX);
+    pnlParts->setGeometry(TwipsToPixels(60, ScreenTwipsX), TwipsToPixels(60, ScreenTwipsY), edge, TwipsToPixels(v, ScreenTwipsY));
+    sample_->Resize(std::max(1, edge), std::max(1, TwipsToPixels(v, ScreenTwipsY)));
     ButtonText = std::to_string(static_cast<int>(std::floor(static_cast<double>(v) / std::max(1, ScreenTwipsX)))) +
                  " Pixel\r" + std::to_string(v) + " Twips";
     QString shown = QString::fromStdString(ButtonText);
@@ -220,15 +217,15 @@ KORVANVR::KORVANVR(QWidget* parent) : QDialog(parent) {
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
     // The layout takes the title picture box at its size of 5310 by 3060 twips.
-    const int tw = Px(5310, ScreenTwipsX);
-    const int th = Px(3060, ScreenTwipsY);
-    const int bw = Px(1140, ScreenTwipsX);
-    const int bh = Px(375, ScreenTwipsY);
-    pctTitle->setGeometry(Px(60, ScreenTwipsX), Px(60, ScreenTwipsY), tw, th);
-    const int width = tw + Px(120, ScreenTwipsX);
-    const int height = th + Px(60, ScreenTwipsY) + bh + Px(120, ScreenTwipsY);
+    const int tw = TwipsToPixels(5310, ScreenTwipsX);
+    const int th = TwipsToPixels(3060, ScreenTwipsY);
+    const int bw = TwipsToPixels(1140, ScreenTwipsX);
+    const int bh = TwipsToPixels(375, ScreenTwipsY);
+    pctTitle->setGeometry(TwipsToPixels(60, ScreenTwipsX), TwipsToPixels(60, ScreenTwipsY), tw, th);
+    const int width = tw + TwipsToPixels(120, ScreenTwipsX);
+    const int height = th + TwipsToPixels(60, ScreenTwipsY) + bh + TwipsToPixels(120, ScreenTwipsY);
     setFixedSize(width, height);
-    cmdOK->setGeometry((width - bw) / 2, th + Px(120, ScreenTwipsY), bw, bh);
+    cmdOK->setGeometry((width - bw) / 2, th + TwipsToPixels(120, ScreenTwipsY), bw, bh);
     CentreOnScreen(*this);
     pctTitle->setPixmap(QPixmap::fromImage(TitlePicture()));
 }

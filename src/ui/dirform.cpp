@@ -9,22 +9,16 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include <cmath>
-
 #include "app/settings.h"
 #include "app/sheets.h"
 #include "app/startup.h"
 #include "platform/fonts.h"
 #include "ui/dialog_exec.h"
+#include "ui/twips.h"
 
 namespace {
 
 QPointer<FOLDRECHECK> g_dialog;
-
-QRect Twips(int left, int top, int width, int height) {
-    auto px = [](int v, int t) { return static_cast<int>(std::lround(static_cast<double>(v) / std::max(1, t))); };
-    return QRect(px(left, ScreenTwipsX), px(top, ScreenTwipsY), px(width, ScreenTwipsX), px(height, ScreenTwipsY));
-}
 
 }  // namespace
 
@@ -32,7 +26,7 @@ FOLDRECHECK::FOLDRECHECK(QWidget* parent) : QDialog(parent) {
     setObjectName("FOLDRECHECK");
     setWindowTitle(QString::fromUtf8("起動ﾌｫﾙﾀﾞの設定"));
     DialogFixedFrame(*this);
-    setFixedSize(Twips(0, 0, 6645, 3090).size());
+    setFixedSize(TwipsRect(0, 0, 6645, 3090).size());
 
     model = new QFileSystemModel(this);
     model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
@@ -42,13 +36,13 @@ FOLDRECHECK::FOLDRECHECK(QWidget* parent) : QDialog(parent) {
     Dir1->setModel(model);
     for (int c = 1; c < model->columnCount(); ++c) Dir1->hideColumn(c);
     Dir1->header()->hide();
-    Dir1->setGeometry(Twips(60, 60, 6495, 2130 + 420));
+    Dir1->setGeometry(TwipsRect(60, 60, 6495, 2130 + 420));
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { FolderCheck(); });
     connect(Dir1, &QTreeView::clicked, this, [this] { FolderCheck(); });
 
     lblCheck = new QLabel(this);
     lblCheck->setObjectName("lblCheck");
-    lblCheck->setGeometry(Twips(60, 2640, 4215, 375));
+    lblCheck->setGeometry(TwipsRect(60, 2640, 4215, 375));
     lblCheck->setFrameShape(QFrame::Box);
     lblCheck->setAlignment(Qt::AlignCenter);
     lblCheck->setFont(MakeFont("ＭＳ Ｐゴシック", 12));
@@ -56,11 +50,11 @@ FOLDRECHECK::FOLDRECHECK(QWidget* parent) : QDialog(parent) {
 
     cmbOK = new QPushButton("OK", this);
     cmbOK->setObjectName("cmbOK");
-    cmbOK->setGeometry(Twips(4320, 2640, 1095, 375));
+    cmbOK->setGeometry(TwipsRect(4320, 2640, 1095, 375));
     cmbOK->setDefault(true);
     cmbCancel = new QPushButton("Cancel", this);
     cmbCancel->setObjectName("cmbCancel");
-    cmbCancel->setGeometry(Twips(5460, 2640, 1095, 375));
+    cmbCancel->setGeometry(TwipsRect(5460, 2640, 1095, 375));
     connect(cmbOK, &QPushButton::clicked, this, [this] { cmbOK_Click(); });
     connect(cmbCancel, &QPushButton::clicked, this, [this] { cmbCancel_Click(); });
 

@@ -14,16 +14,13 @@
 #include "app/sheets.h"
 #include "app/startup.h"
 #include "platform/msgbox.h"
+#include "ui/twips.h"
 
 namespace {
 
 FASTFORM* g_splash = nullptr;
 
 constexpr Color kSplashBack = 0x800000;   // blue 128
-
-int TwipsToPx(int twips, int twipsPerPixel) {
-    return twipsPerPixel > 0 ? static_cast<int>(std::lround(static_cast<double>(twips) / twipsPerPixel)) : twips;
-}
 
 QRect ScreenRect() {
     if (QScreen* s = QGuiApplication::primaryScreen()) return s->geometry();
@@ -50,8 +47,8 @@ const char* BannerText(int variant) {
 }
 
 QImage TitlePicture() {
-    const int w = TwipsToPx(5310, ScreenTwipsX);
-    const int h = TwipsToPx(3060, ScreenTwipsY);
+    const int w = TwipsToPixels(5310, ScreenTwipsX);
+    const int h = TwipsToPixels(3060, ScreenTwipsY);
     QImage image(std::max(1, w), std::max(1, h), QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -111,7 +108,7 @@ FASTFORM::FASTFORM() {
     pctTitle->setObjectName("pctTitle");
     const QImage title = TitlePicture();
     pctTitle->setPixmap(QPixmap::fromImage(title));
-    pctTitle->setGeometry(TwipsToPx(60, ScreenTwipsX), TwipsToPx(60, ScreenTwipsY), title.width(), title.height());
+    pctTitle->setGeometry(TwipsToPixels(60, ScreenTwipsX), TwipsToPixels(60, ScreenTwipsY), title.width(), title.height());
     pctTitle->hide();
     resize(screen.size());
 }
@@ -130,8 +127,8 @@ void FASTFORM::PrepareNormalSize() {
     const QRect inner = geometry();
     const int borderW = std::max(0, frame.width() - inner.width());
     const int borderH = std::max(0, frame.height() - inner.height());
-    const int width = pctTitle->width() + TwipsToPx(120, ScreenTwipsX) + borderW;
-    const int height = pctTitle->height() + TwipsToPx(150, ScreenTwipsY) + borderH;
+    const int width = pctTitle->width() + TwipsToPixels(120, ScreenTwipsX) + borderW;
+    const int height = pctTitle->height() + TwipsToPixels(150, ScreenTwipsY) + borderH;
     const QRect screen = ScreenRect();
     normal_ = QRect(screen.x() + (screen.width() - width) / 2, screen.y() + (screen.height() - height) / 2,
                     width - borderW, height - borderH);

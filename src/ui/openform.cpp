@@ -8,28 +8,18 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include <cmath>
-
 #include "app/sheets.h"
 #include "app/startup.h"
 #include "platform/msgbox.h"
 #include "ui/dialog_exec.h"
 #include "ui/fastform.h"
-
-namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-    auto px = [](int v, int t) { return static_cast<int>(std::lround(static_cast<double>(v) / std::max(1, t))); };
-    return QRect(px(left, ScreenTwipsX), px(top, ScreenTwipsY), px(width, ScreenTwipsX), px(height, ScreenTwipsY));
-}
-
-}  // namespace
+#include "ui/twips.h"
 
 OPENFORM::OPENFORM(QWidget* parent) : QDialog(parent) {
     setObjectName("OPENFORM");
     setWindowTitle(kAppTitle);
     DialogFixedFrame(*this);
-    setFixedSize(Twips(0, 0, 4005, 2415).size());
+    setFixedSize(TwipsRect(0, 0, 4005, 2415).size());
 
     const QIcon icons[2] = {style()->standardIcon(QStyle::SP_FileIcon),
                             style()->standardIcon(QStyle::SP_DialogOpenButton)};
@@ -37,29 +27,29 @@ OPENFORM::OPENFORM(QWidget* parent) : QDialog(parent) {
     const int tops[2] = {90, 1500};
     for (int i = 0; i < 2; ++i) {
         pctNew[i] = new QLabel(this);
-        pctNew[i]->setGeometry(Twips(480, tops[i], 240, 240));
+        pctNew[i]->setGeometry(TwipsRect(480, tops[i], 240, 240));
         pctNew[i]->setPixmap(icons[i].pixmap(pctNew[i]->size()));
         optNew[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
         optNew[i]->setObjectName(QString("optNew%1").arg(i));
-        optNew[i]->setGeometry(Twips(750, tops[i], 1185 + 600, 225 + 60));
+        optNew[i]->setGeometry(TwipsRect(750, tops[i], 1185 + 600, 225 + 60));
         connect(optNew[i], &QRadioButton::clicked, this, [this] { optNew_Click(); });
     }
     frmCircuitType = new QGroupBox(QString::fromUtf8("ｻｰｷｯﾄ ﾀｲﾌﾟ 選択"), this);
-    frmCircuitType->setGeometry(Twips(750, 390, 2745, 825 + 120));
+    frmCircuitType->setGeometry(TwipsRect(750, 390, 2745, 825 + 120));
     const char* circuits[2] = {"ｼﾞｬﾊﾟﾝ ｶｯﾌﾟ ｼﾞｭﾆｱ ｻｰｷｯﾄ", "ｵｰﾊﾞﾙ ﾎｰﾑ ｻｰｷｯﾄ"};
     const int circuitTops[2] = {210, 510};
     for (int i = 0; i < 2; ++i) {
         optCircuit[i] = new QRadioButton(QString::fromUtf8(circuits[i]), frmCircuitType);
         optCircuit[i]->setObjectName(QString("optCircuit%1").arg(i));
-        optCircuit[i]->setGeometry(Twips(120, circuitTops[i] + 60, 2535, 195 + 90));
+        optCircuit[i]->setGeometry(TwipsRect(120, circuitTops[i] + 60, 2535, 195 + 90));
     }
     cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(Twips(870, 2010, 1080, 330));
+    cmdOK->setGeometry(TwipsRect(870, 2010, 1080, 330));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton("Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(Twips(1950, 2010, 1065, 330));
+    cmdCancel->setGeometry(TwipsRect(1950, 2010, 1065, 330));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 

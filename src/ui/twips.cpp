@@ -1,0 +1,15 @@
+#include "ui/twips.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/sheets.h"
+
+int TwipsToPixels(double twips, int twipsPerPixel) {
+    return static_cast<int>(std::lround(twips / std::max(1, twipsPerPixel)));
+}
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return QRect(TwipsToPixels(left, ScreenTwipsX), TwipsToPixels(top, ScreenTwipsY), TwipsToPixels(width, ScreenTwipsX),
+                 TwipsToPixels(height, ScreenTwipsY));
+}
