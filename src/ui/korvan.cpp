@@ -51,6 +51,7 @@
 #include "ui/text_helpers.h"
 #include "ui/tool_bars.h"
 #include "ui/tool_images.h"
+#include "ui/twips.h"
 #include "view/course_redraw.h"
 
 bool KeyFocusReturn = true;
@@ -139,8 +140,8 @@ const char* const kPanelKeys[] = {"INFO", "RUN", "END", "CAPS", "NUM", "INS", "K
 
 }  // namespace
 
-int KORVAN::PxX(double twips) { return static_cast<int>(std::lround(twips / std::max(1, ScreenTwipsX))); }
-int KORVAN::PxY(double twips) { return static_cast<int>(std::lround(twips / std::max(1, ScreenTwipsY))); }
+int KORVAN::PxX(double twips) { return TwipsToPixels(twips, ScreenTwipsX); }
+int KORVAN::PxY(double twips) { return TwipsToPixels(twips, ScreenTwipsY); }
 
 // ---------------------------------------------------------------------------------------------
 // Creation
