@@ -752,41 +752,36 @@ int IconRowHeight(QMdiArea* area) {
     return icons.front()->height();
 }
 
+// Shares the area above the row of icons among the open sheet windows: side by side, each the
+// whole height, or one above the other, each across the whole width.
+void TileSheets(QMdiArea* mdi, bool sideBySide) {
+    const auto windows = OpenWindows(mdi, false);
+    if (windows.isEmpty()) return;
+    const QRect area = mdi->viewport()->rect();
+    const int height = std::max(1, area.height() - IconRowHeight(mdi));
+    const int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized()) w->showNormal();
+        if (sideBySide) {
+            const int left = area.width() * i / n;
+            const int right = area.width() * (i + 1) / n;
+            w->setGeometry(left, 0, right - left, height);
+        } else {
+            const int top = height * i / n;
+            const int bottom = height * (i + 1) / n;
+            w->setGeometry(0, top, area.width(), bottom - top);
+        }
+    }
+}
+
 }  // namespace
 
 void KORVAN::CascadeSheets() { mdiArea->cascadeSubWindows(); }
 
-void KORVAN::TileHorizontally() {
-    // One above the other, each across the whole width; the row of icons stays free.
-    const auto windows = OpenWindows(mdiArea, false);
-    if (windows.isEmpty()) return;
-    const QRect area = mdiArea->viewport()->rect();
-    const int height = std::max(1, area.height() - IconRowHeight(mdiArea));
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = windows[i];
-        if (w->isMaximized()) w->showNormal();
-        const int top = height * i / n;
-        const int bottom = height * (i + 1) / n;
-        w->setGeometry(0, top, area.width(), bottom - top);
-    }
-}
+void KORVAN::TileHorizontally() { TileSheets(mdiArea, false); }
 
-void KORVAN::TileVertically() {
-    // Side by side, each the whole height; the row of icons stays free.
-    const auto windows = OpenWindows(mdiArea, false);
-    if (windows.isEmpty()) return;
-    const QRect area = mdiArea->viewport()->rect();
-    const int height = std::max(1, area.height() - IconRowHeight(mdiArea));
-    const int n = static_cast<int>(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* w = windows[i];
-        if (w->isMaximized()) w->showNormal();
-        const int left = area.width() * i / n;
-        const int right = area.width() * (i + 1) / n;
-        w->setGeometry(left, 0, right - left, height);
-    }
-}
+void KORVAN::TileVertically() { TileSheets(mdiArea, true); }
 
 void KORVAN::ArrangeIcons() {
     // The minimised sheets in a row along the bottom edge, from the left, wrapping upwards.
