@@ -77,7 +77,9 @@ std::vector<SettingKey> MakeSettingKeys() {
                         MainHeight = k.Window.Height;
                     }});
     keys.push_back({"Child Windows State", [integer](const std::string& v) { ChildWindowState = integer(v); }});
-    keys.push_back({"Button Size", [integer](const std::string& v) { PartsButtonSize = std::max(300, integer(v)); }});
+    // The icon-size dialog offers 300 to 600 twips; a larger number in a damaged file would
+    // ask for palette pictures of gigabytes.
+    keys.push_back({"Button Size", [integer](const std::string& v) { PartsButtonSize = std::clamp(integer(v), 300, 600); }});
     for (size_t n = 0; n < 4; ++n) {
         keys.push_back({"File " + std::to_string(n + 1), [n](const std::string& v) { RecentFileName[n] = v; }});
     }

@@ -85,6 +85,18 @@ bool PartsSizeLoad() {
         return false;
     }
     PartsSizeParse(*lines);
+    bool anySize = false;
+    for (const auto& byIndex : PartsSize)
+        for (const auto& byRow : byIndex)
+            for (float v : byRow) anySize = anySize || v != 0.0f;
+    if (!anySize) {
+        // Present but holding no size (empty, cut short, another file): every part would be
+        // laid on top of the one before, so the program cannot run on it either.
+        MsgBox("File : " + path + "\r" + "を読み込めないため起動できません。", MsgButtons::OK,
+               MsgIcon::Exclamation, kAppTitle);
+        ProgramAbort(1);
+        return false;
+    }
     return true;
 }
 

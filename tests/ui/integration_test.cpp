@@ -4,6 +4,8 @@
 // where, at the level and heading at which, the part before it is left) and the "END" panel must
 // tell the truth about the course.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,7 +21,10 @@
 #include "app/course_file.h"
 #include "app/settings.h"
 #include "app/sheet_life.h"
+#include "catalogue/colors.h"
+#include "catalogue/part_size.h"
 #include "catalogue/placement.h"
+#include "platform/textfile.h"
 #include "catalogue/record.h"
 #include "editing/append.h"
 #include "editing/chain_edit.h"
@@ -390,6 +395,153 @@ TEST_F(Integration, SaveOfAFirstVersionDocumentAsksForANewName) {
     }
     EXPECT_TRUE(fs::exists(renamed));
     EXPECT_EQ(Active().FileName, renamed);
+}
+
+
+std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Spit(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+// Damaged documents, opened and read from the recent files: a message each time, the sheets as
+// they were, the program still running.
+TEST_F(Integration, DamagedDocumentsGiveAMessageAndLoseNothing) {
+    NewSheet(1);
+    for (const auto& k : kOvalKeys) Type(k);
+    const std::string good = (folder / "good.KVL").string();
+    {
+        ScopedFileDialog files({good});
+        W()->MenuClick("mnuNewSave");
+    }
+    const std::string whole = Slurp(good);
+    ASSERT_GT(whole.size(), 100u);
+    std::string garbage;
+    for (int i = 0; i < 3000; ++i) garbage += static_cast<char>((i * 7919 + 13) % 256);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"half.KVL", whole.substr(0, whole.size() / 2)},
+        {"half_line.KVL", whole.substr(0, whole.size() - 9)},
+        {"garbage.KVL", garbage},
+        {"header_then_garbage.KVL", whole.substr(0, whole.find('\n') + 1) + garbage},
+        {"empty.KVL", ""},
+    };
+    const int sheetsBefore = OpenWindows();
+    const auto laid = Records();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder / c.name).string();
+        Spit(path, c.bytes);
+        // Open: a message; whatever sheet it leaves is empty, the course laid is untouched.
+        {
+            ScopedFileDialog files({path});
+            ScopedMsgAnswers answers({});
+            W()->MenuClick("mnuOpen");
+            ProcessEvents();
+            EXPECT_GE(MsgBoxHistory().size(), 1u);
+            for (const auto& m : MsgBoxHistory()) EXPECT_EQ(m.buttons, MsgButtons::OK) << m.text;
+        }
+        if (OpenWindows() > sheetsBefore) {
+            EXPECT_EQ(ChainLength(Active().CourseParts), 0);
+            EXPECT_TRUE(Active().SheetForm->close());
+            ProcessEvents();
+        }
+        ASSERT_EQ(OpenWindows(), sheetsBefore);
+        // Read from the recent files into the sheet of the course: the sheet stays as it was.
+        W()->mdiArea->setActiveSubWindow(W()->mdiArea->subWindowList()[0]);
+        ProcessEvents();
+        RecentFileName[0] = path;
+        RecentFileMenuSet();
+        const std::string file = Active().FileName, title = Active().CourseTitle;
+        {
+            ScopedMsgAnswers answers({});
+            W()->MenuClick("mnuReLoad1");
+            ProcessEvents();
+            EXPECT_GE(MsgBoxHistory().size(), 1u);
+        }
+        EXPECT_EQ(Records(), laid);
+        EXPECT_EQ(Active().FileName, file);
+        EXPECT_EQ(Active().CourseTitle, title);
+        Check("after the damaged read");
+    }
+    EXPECT_EQ(Slurp(good), whole);
+    EXPECT_TRUE(exits.empty());
+}
+
+// A program folder whose part-size file is there but holds no size: the program says so and
+// ends rather than lay every part on top of the one before.
+TEST_F(Integration, AnEmptyPartSizeFileIsReportedAtStart) {
+    TearDown();
+    UiTest::SetUp();
+    Spit(fs::path(programFolder) / "KORVANTD.PSZ", "");
+    PartsSizeParse({});
+    int aborted = 0;
+    static int* abortedAt = nullptr;
+    abortedAt = &aborted;
+    SetProgramAbortHandler([](int code) { *abortedAt = code; });
+    StartProgram([](QDialog& d) {
+        d.findChild<QRadioButton*>("optCircuit1")->click();
+        d.findChild<QPushButton*>("cmdOK")->click();
+    });
+    EXPECT_EQ(aborted, 1);
+    ASSERT_EQ(MsgBoxHistory().size(), 1u);
+    EXPECT_NE(MsgBoxHistory()[0].text.find("KORVANTD.PSZ"), std::string::npos) << MsgBoxHistory()[0].text;
+    EXPECT_FALSE(Sheets[0].SheetUsed);
+    SetProgramAbortHandler([](int) {});
+}
+
+// Junk in the settings and colour files: the program starts, keeps its window on the screen at
+// its least size, and lays a course that closes.
+TEST_F(Integration, JunkSettingsAndColoursAreIgnored) {
+    TearDown();
+    UiTest::SetUp();
+    const std::vector<std::string> junk[] = {
+        {"Left = -50000", "Top = -7", "Width = -9000", "Height = 99999999999999", "Button Size = -300",
+         "Child Windows State = 77", "RangeX = 0", "RangeY = -5", "Header Font Size = -1e400", "Main Window State = 1"},
+        {"Left = 999999999", "Top = 2147483648", "Width = abc", "Height = 1e308", "Button Size = 1e12", "RangeX = x",
+         "RangeY = 1e39", "Footer Font Size = nan", "Tool Bar Left = 1e20", "Parts Bar Visible = False"},
+        {"Left", "= =", "", "Width =", "Height =", "RangeX =", "\x81\x82\xff garbage", "Parts Bar Top = -1e9"},
+    };
+    for (const auto& lines : junk) {
+        SCOPED_TRACE(lines[0]);
+        TearDown();
+        UiTest::SetUp();
+        fs::create_directories(SettingsDefaultFolder());
+        std::string text;
+        for (const auto& l : lines) text += l + "\r\n";
+        Spit(fs::path(SettingsDefaultFolder()) / "KORVANTD.INI", "Version Number = 1.13\r\n" + text);
+        Spit(fs::path(programFolder) / "KORVANTD.COL",
+             "C\r\nC11-1 = \r\nC00    = abc\r\nC11-9 = 12\r\nC99-2 = 255\r\nP \r\n\xff\xfe\r\nC11-2 = 99999999999999\r\n");
+        StartProgram([](QDialog& d) {
+            d.findChild<QRadioButton*>("optCircuit1")->click();
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        ASSERT_TRUE(KorvanExists());
+        ASSERT_TRUE(exits.empty());
+        ASSERT_TRUE(Sheets[0].SheetUsed);
+        ProcessEvents(600);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.intersects(W()->frameGeometry())) << W()->frameGeometry().x() << "," << W()->frameGeometry().y();
+        EXPECT_GE(W()->width() * ScreenTwipsX, 6720);
+        EXPECT_GE(W()->height() * ScreenTwipsY, 4500);
+        EXPECT_EQ(SheetBackColor, 0xFFFFFFu);
+        for (const auto& k : kOvalKeys) Type(k);
+        Check("course laid");
+        // What is written back reads again as a sound file.
+        ASSERT_TRUE(SettingsSave());
+        const auto back = ReadTextLines(SettingsFile);
+        ASSERT_TRUE(back.has_value());
+        for (const auto& l : *back) {
+            EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+            EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+        }
+    }
 }
 
 }  // namespace
