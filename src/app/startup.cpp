@@ -200,6 +200,7 @@ void Main() {
     PrintQualityCheck();
     PartsNameSet();
     korvan->ToolBarImageSet();
+    korvan->WidenForBars();
     PictureFileCount = 0;
     TempFileDelete();
     korvan->show();

@@ -532,16 +532,33 @@ void KORVAN::SettingsPlaceApply() {
     const WindowPlace& w = k.Window;
     // The place is that of the window's inside, as SettingsPlaceStore reads it back, so that a
     // window keeps its place from one run to the next whatever frame the desktop gives it.
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-    setGeometry(PxX(w.Left), PxY(w.Top), std::max(1, PxX(w.Width)), std::max(1, PxY(w.Height)));
-    BringOntoScreen();
-    // Shown maximised when it is shown; its normal place stays the one just given.
-    if (w.WindowState == 2) setWindowState(Qt::WindowMaximized);
     pctMain->setHidden(!k.pctMain.Visible);
     pctScale->setHidden(!k.pctScale.Visible);
     pctJoint->setHidden(false);
     pctKey->setHidden(!k.pctKey.Visible);
     ControlsRefresh();
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+    setGeometry(PxX(w.Left), PxY(w.Top), std::max(1, PxX(w.Width)), std::max(1, PxY(w.Height)));
+    BringOntoScreen();
+    // Shown maximised when it is shown; its normal place stays the one just given.
+    if (w.WindowState == 2) setWindowState(Qt::WindowMaximized);
+}
+
+void KORVAN::WidenForBars() {
+    // The designed width holds the designed main bar; these bars may need more, and a window
+    // narrower than its widest bar hides keys (Help, Exit) behind the bar's extension button.
+    int needed = 0;
+    for (QToolBar* bar : {pctMain, pctScale, pctJoint, pctKey}) {
+        if (bar->isHidden()) continue;
+        bar->ensurePolished();
+        needed = std::max(needed, bar->sizeHint().width());
+    }
+    const bool maximised = windowState() & Qt::WindowMaximized;
+    if (isVisible() || needed <= width()) return;
+    if (maximised) setWindowState(windowState() & ~Qt::WindowMaximized);
+    resize(needed, height());
+    BringOntoScreen();
+    if (maximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void KORVAN::SettingsPlaceStore() {

@@ -91,6 +91,9 @@ public:
     // or hides the main, size and key bars as they say (the palette bar is always shown); the
     // place is then brought onto the screen. Run once the settings have been read or made.
     void SettingsPlaceApply();
+    // Before the window is first shown: widens its normal place to the widest shown bar, so
+    // that no key stands behind a bar's extension button (the bars carry their pictures).
+    void WidenForBars();
     // Writes the window's own place back into Korvan().Window (its normal place while it is
     // maximised or minimised) with its state, and the bars' shown state into the bar places,
     // for the settings file. A window that was never shown keeps the place it was given.

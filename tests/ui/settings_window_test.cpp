@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QRadioButton>
 #include <QAbstractButton>
+#include <QMdiArea>
 #include <QScreen>
 #include <QToolBar>
 
@@ -64,7 +65,7 @@ TEST_F(SettingsWindowTest, PlaceStateAndBarsComeBackAtTheNextStart) {
         std::filesystem::remove(SettingsPath());
         StartToNewCourse();
         KORVAN* k = KorvanWindow();
-        EXPECT_EQ(k->width(), KORVAN::PxX(kMainDesignWidth));
+        EXPECT_GE(k->width(), KORVAN::PxX(kMainDesignWidth));
         EXPECT_EQ(k->height(), KORVAN::PxY(kMainDesignHeight));
         const QRect startPlace(60, 45, k->width(), k->height());
         k->setGeometry(startPlace);
@@ -105,7 +106,8 @@ TEST_F(SettingsWindowTest, PlaceStateAndBarsComeBackAtTheNextStart) {
         EXPECT_EQ(k->isMaximized(), c.maximised);
         const QRect normal = c.maximised ? k->normalGeometry() : k->geometry();
         EXPECT_EQ(normal.topLeft(), written);
-        EXPECT_EQ(normal.width(), KORVAN::PxX(kMainDesignWidth));
+        EXPECT_GE(normal.width(), KORVAN::PxX(kMainDesignWidth));
+        EXPECT_LT(normal.width(), place.width());
         EXPECT_EQ(BarShown(k->pctMain), c.mainBar);
         EXPECT_EQ(BarShown(k->pctScale), c.sizeBar);
         EXPECT_TRUE(BarShown(k->pctJoint));
@@ -139,6 +141,24 @@ TEST_F(SettingsWindowTest, APlaceOffTheScreenIsBroughtOntoIt) {
     EXPECT_LE(k->width(), screen.width());
     EXPECT_LE(k->height(), screen.height());
     EXPECT_GE(k->width(), KORVAN::PxX(kMainDesignWidth));
+}
+
+TEST_F(SettingsWindowTest, FirstStartShowsEveryKeyOfItsBars) {
+    // The designed width is narrower than the main bar with its pictures: the window is
+    // widened so that no key waits behind the bar's extension button.
+    StartToNewCourse();
+    KORVAN* k = KorvanWindow();
+    ProcessEvents(50);
+    EXPECT_GE(k->width(), KORVAN::PxX(kMainDesignWidth));
+    for (QToolBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) {
+        for (QAction* a : bar->actions()) {
+            QWidget* w = bar->widgetForAction(a);
+            if (!w) continue;
+            EXPECT_TRUE(w->isVisible()) << bar->objectName().toStdString() << " " << a->objectName().toStdString();
+            EXPECT_LE(w->geometry().right(), bar->width()) << a->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(KorvanWindow()->MainKey("Exit")->isVisible(), true);
 }
 
 }  // namespace
