@@ -21,6 +21,7 @@
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "rules/measurement.h"
+#include "support/part_sizes.h"
 
 using namespace app_test;
 
@@ -30,9 +31,7 @@ class CourseFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetProgram();
-        auto sizes = ReadTextLines(JoinPath(korvan_test::DataDir(), "KORVANTD.PSZ"));
-        ASSERT_TRUE(sizes);
-        PartsSizeParse(*sizes);
+        ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u);
         ScaleListInit();
         dir = FreshFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }

@@ -12,15 +12,12 @@
 #include "platform/controls.h"
 #include "platform/textfile.h"
 #include "rules/measurement.h"
+#include "support/part_sizes.h"
 #include "test_support.h"
 
 namespace {
 
-void LoadSizes(const std::string& path) {
-    const auto lines = ReadTextLines(path);
-    ASSERT_TRUE(lines.has_value()) << path;
-    PartsSizeParse(*lines);
-}
+void LoadSizes(const std::string& path) { ASSERT_GT(korvan_test::LoadPartSizes(path), 0u) << path; }
 
 void LoadDistinctSizes() { LoadSizes(JoinPath(korvan_test::FixtureDir(), "distinct_sizes.psz")); }
 void LoadShippedSizes() { LoadSizes(JoinPath(korvan_test::DataDir(), "KORVANTD.PSZ")); }

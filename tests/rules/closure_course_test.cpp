@@ -16,6 +16,7 @@
 #include "platform/textfile.h"
 #include "rules/closure.h"
 #include "rules/joint_points.h"
+#include "support/part_sizes.h"
 #include "test_support.h"
 
 namespace {
@@ -26,9 +27,7 @@ class ClosureCourse : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAllSheets();
-        const auto lines = ReadTextLines(JoinPath(korvan_test::DataDir(), "KORVANTD.PSZ"));
-        ASSERT_TRUE(lines.has_value());
-        PartsSizeParse(*lines);
+        ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u);
         ASSERT_FALSE(PartsSizeEmpty());
         Korvan().tlbEditMode.Buttons("Edit").Value = 0;
         Korvan().tlbEditMode.Buttons("Insert").Value = 0;

@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "rules/measurement.h"
+#include "support/part_sizes.h"
 #include "test_support.h"
 
 namespace {
@@ -24,11 +25,7 @@ void NewSheet(int circuitDigit, bool used = true) {
     Korvan().stbInfo.Panels("RUN").Text = "before";
 }
 
-void LoadShippedSizes() {
-    const auto lines = ReadTextLines(JoinPath(korvan_test::DataDir(), "KORVANTD.PSZ"));
-    ASSERT_TRUE(lines.has_value());
-    PartsSizeParse(*lines);
-}
+void LoadShippedSizes() { ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u); }
 
 std::string RunText() { return Korvan().stbInfo.Panels("RUN").Text; }
 

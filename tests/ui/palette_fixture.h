@@ -18,6 +18,7 @@
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
 #include "support/editing_state.h"
+#include "support/part_sizes.h"
 #include "test_support.h"
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
@@ -33,9 +34,7 @@ using korvan_test::SetMode;
 using korvan_test::Shapes;
 
 inline void LoadShippedSizes() {
-    const auto lines = ReadTextLines(JoinPath(korvan_test::DataDir(), "KORVANTD.PSZ"));
-    ASSERT_TRUE(lines.has_value());
-    PartsSizeParse(*lines);
+    ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u);
     ASSERT_FALSE(PartsSizeEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "platform/gdi.h"
 #include "platform/picture.h"
 #include "shape_support.h"
+#include "support/part_sizes.h"
 #include "view/draw_frame.h"
 
 using namespace shapes_test;
@@ -147,11 +148,7 @@ static void ShapeSheetWrite(const std::string& name) {
 TEST(DrawFrame, SheetsOfStraightsCurvesAndBanksForAPersonToLookAt) {
     ColorDefaultSet();
     // The shipped sizes, then the test fixture's.
-    std::ifstream in(korvan_test::DataDir() + "/KORVANTD.PSZ");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    ASSERT_FALSE(lines.empty());
-    PartsSizeParse(lines);
+    ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u);
     ShapeSheetWrite("shapes_sheet_shipped.png");
     LoadDistinctSizes();
     ShapeSheetWrite("shapes_sheet_fixture.png");

@@ -12,6 +12,7 @@
 #include "app/sheets.h"
 #include "catalogue/part_size.h"
 #include "platform/gdi.h"
+#include "support/part_sizes.h"
 #include "test_support.h"
 #include "view/draw_frame.h"
 #include "view/part_shapes.h"
@@ -25,14 +26,7 @@ inline constexpr Color kGround = RGB(255, 255, 255);
 
 // Loads the distinct-entry fixture into the part-size table.
 inline void LoadDistinctSizes() {
-    std::ifstream in(korvan_test::FixtureDir() + "/lanes_distinct_sizes.psz");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    ASSERT_GT(lines.size(), 50u);
-    PartsSizeParse(lines);
+    ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::FixtureSizesPath("lanes_distinct_sizes.psz")), 50u);
 }
 
 // Puts the table and the screen back after a test that changed them.

@@ -25,13 +25,7 @@ protected:
         savedButton_ = PartsButtonSize;
         ScreenTwipsX = 15;
         ScreenTwipsY = 15;
-        std::ifstream in(korvan_test::DataDir() + "/KORVANTD.PSZ");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
-        }
-        PartsSizeParse(lines);
+        korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath());
         ColorDefaultSet();
     }
     void TearDown() override {

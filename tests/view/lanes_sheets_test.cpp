@@ -19,14 +19,7 @@ using namespace lanes_test;
 namespace {
 
 void LoadShippedSizes() {
-    std::ifstream in(korvan_test::DataDir() + "/KORVANTD.PSZ");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    ASSERT_FALSE(lines.empty());
-    PartsSizeParse(lines);
+    ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u);
     ASSERT_NE(PartsSize[1][0][0], 0);
 }
 

@@ -9,15 +9,13 @@
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
+#include "support/part_sizes.h"
 #include "test_support.h"
 
 namespace shapes_test {
 
 inline void LoadDistinctSizes() {
-    std::ifstream in(korvan_test::FixtureDir() + "/shapes_distinct.psz");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    PartsSizeParse(lines);
+    korvan_test::LoadPartSizes(korvan_test::FixtureSizesPath("shapes_distinct.psz"));
 }
 
 // The fixture's sizes and the built-in part colours.
