@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -32,4 +33,11 @@ void CentreOnScreen(QWidget& window) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+}
+
+QPushButton* FormButton(QWidget* parent, const QString& caption, const char* name, const QRect& place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    return button;
 }

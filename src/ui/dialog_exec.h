@@ -4,6 +4,9 @@
 #include <functional>
 
 class QDialog;
+class QPushButton;
+class QRect;
+class QString;
 class QWidget;
 
 // A script gets the dialog, shown and laid out, in place of the person: it may set its controls
@@ -20,3 +23,7 @@ int DialogExec(QDialog& dialog);
 // centred on the screen.
 void DialogFixedFrame(QDialog& dialog);
 void CentreOnScreen(QWidget& window);
+
+// A push button of a form: its caption, its object name (the name the form's code and the
+// tests know it by) and its place in pixels.
+QPushButton* FormButton(QWidget* parent, const QString& caption, const char* name, const QRect& place);

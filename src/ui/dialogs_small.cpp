@@ -48,13 +48,9 @@ CIRCUIT::CIRCUIT(QWidget* parent) : QDialog(parent) {
     }
     // The Jr circuit is chosen whenever the dialog opens.
     optCircuit[0]->setChecked(true);
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(1320, 1050, 1140, 375));
     cmdOK->setDefault(true);
-    cmdOK->setGeometry(TwipsRect(1320, 1050, 1140, 375));
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(TwipsRect(2580, 1050, 1140, 375));
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(2580, 1050, 1140, 375));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     CentreOnScreen(*this);
@@ -98,12 +94,8 @@ ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
     sldButton->setObjectName("sldButton");
     sldButton->setRange(300, 600);
     sldButton->setGeometry(TwipsRect(420, 1320, 2400, 300));
-    cmdDown = new QPushButton("<", this);
-    cmdDown->setObjectName("cmdDown");
-    cmdDown->setGeometry(TwipsRect(60, 1320, 300, 300));
-    cmdRight = new QPushButton(">", this);
-    cmdRight->setObjectName("cmdRight");
-    cmdRight->setGeometry(TwipsRect(2880, 1320, 300, 300));
+    cmdDown = FormButton(this, "<", "cmdDown", TwipsRect(60, 1320, 300, 300));
+    cmdRight = FormButton(this, ">", "cmdRight", TwipsRect(2880, 1320, 300, 300));
 
     pnlPartsButton = new QFrame(this);
     pnlPartsButton->setObjectName("pnlPartsButton");
@@ -122,13 +114,9 @@ ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
     lblButton->setPalette(pal);
     lblButton->setFont(MakeFont("Times New Roman", 9, true));
 
-    cmdOk = new QPushButton("OK", this);
-    cmdOk->setObjectName("cmdOk");
+    cmdOk = FormButton(this, "OK", "cmdOk", TwipsRect(3420, 240, 1140, 375));
     cmdOk->setDefault(true);
-    cmdOk->setGeometry(TwipsRect(3420, 240, 1140, 375));
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(TwipsRect(3420, 720, 1140, 375));
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(3420, 720, 1140, 375));
 
     connect(sldButton, &QSlider::valueChanged, this, [this] {
         if (!loading_) IconSizeChange();

@@ -48,13 +48,9 @@ FOLDRECHECK::FOLDRECHECK(QWidget* parent) : QDialog(parent) {
     lblCheck->setFont(MakeFont("ＭＳ Ｐゴシック", 12));
     lblCheck->setAutoFillBackground(true);
 
-    cmbOK = new QPushButton("OK", this);
-    cmbOK->setObjectName("cmbOK");
-    cmbOK->setGeometry(TwipsRect(4320, 2640, 1095, 375));
+    cmbOK = FormButton(this, "OK", "cmbOK", TwipsRect(4320, 2640, 1095, 375));
     cmbOK->setDefault(true);
-    cmbCancel = new QPushButton("Cancel", this);
-    cmbCancel->setObjectName("cmbCancel");
-    cmbCancel->setGeometry(TwipsRect(5460, 2640, 1095, 375));
+    cmbCancel = FormButton(this, "Cancel", "cmbCancel", TwipsRect(5460, 2640, 1095, 375));
     connect(cmbOK, &QPushButton::clicked, this, [this] { cmbOK_Click(); });
     connect(cmbCancel, &QPushButton::clicked, this, [this] { cmbCancel_Click(); });
 

@@ -43,13 +43,9 @@ OPENFORM::OPENFORM(QWidget* parent) : QDialog(parent) {
         optCircuit[i]->setObjectName(QString("optCircuit%1").arg(i));
         optCircuit[i]->setGeometry(TwipsRect(120, circuitTops[i] + 60, 2535, 195 + 90));
     }
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
-    cmdOK->setGeometry(TwipsRect(870, 2010, 1080, 330));
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(870, 2010, 1080, 330));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    cmdCancel->setGeometry(TwipsRect(1950, 2010, 1065, 330));
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(1950, 2010, 1065, 330));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 
