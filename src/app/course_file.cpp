@@ -212,13 +212,23 @@ void CourseLineRead(const std::string& line) {
     ApplyWindowSteps(report);
 }
 
-void CourseLoad(const std::string& path) {
-    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
+namespace {
+
+// What a course file must pass before it is read: an active sheet slot, the file in its place
+// (else the person is told) and an extension of a course document.
+bool CourseFileReadable(const std::string& path) {
+    if (SheetNo < 0 || SheetNo >= kSheetSlots) return false;
     if (!FileExists(path)) {
         Notice(FileNameOnly(path) + " が見つかりません｡");
-        return;
+        return false;
     }
-    if (!CourseExtensionAccepted(path)) return;
+    return CourseExtensionAccepted(path);
+}
+
+}  // namespace
+
+void CourseLoad(const std::string& path) {
+    if (!CourseFileReadable(path)) return;
     DocumentText doc;
     {
         Hourglass wait;
@@ -258,12 +268,7 @@ void CourseLoad(const std::string& path) {
 }
 
 void OldCourseLoad(const std::string& path) {
-    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
-    if (!FileExists(path)) {
-        Notice(FileNameOnly(path) + " が見つかりません｡");
-        return;
-    }
-    if (!CourseExtensionAccepted(path)) return;
+    if (!CourseFileReadable(path)) return;
     Hourglass wait;
     DocumentText doc;
     if (!ReadDocument(path, doc)) return;
