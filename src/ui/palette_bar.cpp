@@ -42,16 +42,21 @@ void PlaceInside(PictureView* view, PictureBox& picture) {
 
 const QColor kGrey(0xC0, 0xC0, 0xC0);
 
+// The bars and their buttons fill their ground with the button face grey.
+void FillGrey(QWidget& w) {
+    w.setAutoFillBackground(true);
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, kGrey);
+    w.setPalette(pal);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 
 PalettePanel::PalettePanel(QWidget* parent) : QFrame(parent) {
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kGrey);
-    setPalette(pal);
+    FillGrey(*this);
     SetBevel(kBevelFlat);
 }
 
@@ -101,10 +106,7 @@ void PalettePanel::mouseMoveEvent(QMouseEvent*) {
 PaletteBar::PaletteBar(QWidget* parent) : QWidget(parent) {
     setObjectName("pctJointBar");
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kGrey);
-    setPalette(pal);
+    FillGrey(*this);
 
     auto wire = [](PalettePanel* panel, PictureView* view, std::function<void()> down, std::function<void()> up,
                    std::function<void()> move, std::function<void()> click) {
@@ -173,10 +175,7 @@ void PaletteBar::mouseMoveEvent(QMouseEvent*) { pctJointMouseMove(); }
 
 PartsCountBar::PartsCountBar(QWidget* parent) : QWidget(parent) {
     setObjectName("pctPartsCountBar");
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kGrey);
-    setPalette(pal);
+    FillGrey(*this);
     for (int r = 0; r < kPartsListRows; ++r) {
         auto* icon = new PictureView(nullptr, this);
         icon->setObjectName(QString("pctPartsList%1").arg(r));
