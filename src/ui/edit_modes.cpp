@@ -131,6 +131,8 @@ void EditModeRefresh() {
     k.Menu("mnuEditInsert").Checked = mode == "Insert";
     k.MousePointer = mode == "Normal" ? kPointerDefault : kPointerCustom;
     if (mode == "Insert") k.stbInfo.Panels("INS").Text = "INS";
+    // Back in Normal mode the next part follows the last one again, not the insertion point.
+    if (mode == "Normal" && ActiveSlotInUse()) PaletteShow(-1);
     ControlsChanged();
 }
 

@@ -73,6 +73,13 @@ void MarkActiveChanged() {
     if (ActiveSlotInUse()) Active().SheetChanged = true;
 }
 
+// After an Edit-menu command has changed the chain: in Normal mode no redraw brings the palette
+// up to date (Edit and Insert mode redraws do), so the next part would be chosen from the
+// parts that fitted the course before the command.
+void PaletteFollowEdit() {
+    if (ActiveSlotInUse() && EditModeNow() == "Normal") PaletteShow(-1);
+}
+
 void RedrawActive() {
     if (ActiveSlotInUse()) CourseRedraw(CoursePicture(SheetNo), true);
 }
@@ -868,16 +875,22 @@ void KORVAN::MenuClick(const std::string& name) {
                  CourseDataCalc();
                  PartsListShow();
                  MarkActiveChanged();
+                 PaletteFollowEdit();
              })},
             {"mnuCut", activeOnly([] {
                  PartsDelete(true);
                  MarkActiveChanged();
+                 PaletteFollowEdit();
              })},
             {"mnuCopy", activeOnly([] { PartsCopy(); })},
-            {"mnuPaste", activeOnly([] { PartsPaste(); })},
+            {"mnuPaste", activeOnly([] {
+                 PartsPaste();
+                 PaletteFollowEdit();
+             })},
             {"mnuDelete", activeOnly([] {
                  PartsDelete(false);
                  MarkActiveChanged();
+                 PaletteFollowEdit();
              })},
             {"mnuJointPoint", activeOnly([] { JointPointChange(); })},
             {"mnuEditNormal", [] { EditModeMenuClick("Normal"); }},

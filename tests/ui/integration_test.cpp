@@ -179,6 +179,11 @@ protected:
         EXPECT_EQ(End(), EndExpected(chain)) << step;
         EXPECT_EQ(Korvan().Menu("mnuUndo").Enabled, Active().UndoDepth > 0) << step;
         EXPECT_EQ(Korvan().tlbMain.Buttons("Undo").Enabled, Active().UndoDepth > 0) << step;
+        // The palette offers what may follow the part the next one goes after.
+        const auto kinds = PaletteKind, directions = PaletteDirection;
+        PaletteShow(InsertModeOn() ? Active().InsertIndex : -1);
+        EXPECT_EQ(kinds, PaletteKind) << step;
+        EXPECT_EQ(directions, PaletteDirection) << step;
     }
     std::vector<std::string> Records() {
         const auto& c = Active().CourseParts;
@@ -541,6 +546,209 @@ TEST_F(Integration, JunkSettingsAndColoursAreIgnored) {
             EXPECT_EQ(l.find("nan"), std::string::npos) << l;
             EXPECT_EQ(l.find("inf"), std::string::npos) << l;
         }
+    }
+}
+
+
+// Ten sheets of both circuits, closed one by one and all at once with the save question
+// answered Yes, No and Cancel: a cancelled close keeps the sheet, a Yes saves the very sheet the
+// question named, and the active sheet is always one that is open.
+TEST_F(Integration, TenSheetsClosedInTurnWithEveryAnswer) {
+    for (int i = 0; i < kMaxSheets; ++i) {
+        NewSheet(i % 2 ? 1 : 6);
+        ASSERT_EQ(SheetNo, i);
+        for (int k = 0; k <= i % 3; ++k) Type("1");
+        Check("sheet " + std::to_string(i));
+    }
+    {
+        ScopedMsgAnswers answers({});
+        SetDialogScript([](QDialog& d) {
+            if (d.objectName() != "CIRCUIT") return;
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        W()->MenuClick("mnuNew");
+        ProcessEvents();
+        SetDialogScript([](QDialog& d) { d.close(); });
+        ASSERT_EQ(MsgBoxHistory().size(), 1u);
+        EXPECT_EQ(MsgBoxHistory()[0].text, "これ以上、作業シートは開けません。");
+    }
+    EXPECT_EQ(OpenWindows(), 10);
+    std::vector<int> counts;
+    for (int i = 0; i < kMaxSheets; ++i) counts.push_back(ChainLength(Sheets[static_cast<size_t>(i)].CourseParts));
+
+    auto Activate = [&](int slot) {
+        for (QMdiSubWindow* w : W()->mdiArea->subWindowList())
+            if (W()->SheetFormOf(w) == Sheets[static_cast<size_t>(slot)].SheetForm) W()->mdiArea->setActiveSubWindow(w);
+        ProcessEvents();
+        ASSERT_EQ(SheetNo, slot);
+    };
+    auto CloseActive = [&](std::vector<MsgAnswer> replies, std::vector<std::string> files) {
+        ScopedFileDialog dialogs(files);
+        ScopedMsgAnswers answers(replies);
+        W()->MenuClick("mnuClose");
+        ProcessEvents();
+        EXPECT_EQ(MsgBoxHistory().size(), replies.size());
+    };
+    auto ActiveIsOpen = [&](const std::string& step) {
+        if (OpenWindows() == 0) return;
+        ASSERT_TRUE(SheetNo >= 0 && SheetNo < kMaxSheets) << step;
+        EXPECT_TRUE(Active().SheetUsed) << step;
+        EXPECT_EQ(Active().SheetForm, W()->ActiveSheetForm()) << step;
+    };
+
+    // Cancel keeps sheet 3; No closes it unsaved.
+    Activate(3);
+    CloseActive({MsgAnswer::Cancel}, {});
+    EXPECT_TRUE(Sheets[3].SheetUsed);
+    EXPECT_EQ(OpenWindows(), 10);
+    CloseActive({MsgAnswer::No}, {});
+    EXPECT_FALSE(Sheets[3].SheetUsed);
+    EXPECT_EQ(OpenWindows(), 9);
+    ActiveIsOpen("after closing 3");
+    // A part typed now goes to the sheet that is active, not to the freed slot.
+    const int now = SheetNo;
+    const int before = ChainLength(Active().CourseParts);
+    Type("1");
+    EXPECT_EQ(ChainLength(Sheets[static_cast<size_t>(now)].CourseParts), before + 1);
+    EXPECT_EQ(ChainLength(Sheets[3].CourseParts), 0);
+    counts[static_cast<size_t>(now)] += 1;
+
+    // Yes with the save dialog cancelled keeps sheet 7; Yes with a name saves and closes it.
+    Activate(7);
+    const std::string seven = (folder / "seven.KVL").string();
+    CloseActive({MsgAnswer::Yes}, {""});
+    EXPECT_TRUE(Sheets[7].SheetUsed);
+    CloseActive({MsgAnswer::Yes}, {seven});
+    EXPECT_FALSE(Sheets[7].SheetUsed);
+    ActiveIsOpen("after closing 7");
+    ASSERT_TRUE(fs::exists(seven));
+    EXPECT_EQ(Slurp(seven).find("\r\n[ Course Data ]"), Slurp(seven).find("[ Course Data ]") - 2);
+
+    // The freed slots are used again from the lowest.
+    NewSheet(6);
+    EXPECT_EQ(SheetNo, 3);
+    EXPECT_EQ(Active().Caption, "ｺｰｽ名 [ 無題 04 ]");
+    EXPECT_EQ(ChainLength(Active().CourseParts), 0);
+    EXPECT_EQ(Active().UndoDepth, 0);
+    counts[3] = 0;
+
+    // Exit: No, a Yes that saves sheet 1 (in the background, with its own room), then Cancel:
+    // the program stays, with every sheet but none closed.
+    Sheets[1].RoomWidth = 8.1f;
+    const std::string one = (folder / "one.KVL").string();
+    {
+        ScopedFileDialog dialogs({one});
+        ScopedMsgAnswers answers({MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Cancel});
+        W()->MenuClick("mnuEnd");
+        ProcessEvents();
+        EXPECT_EQ(MsgBoxHistory().size(), 3u);
+    }
+    EXPECT_TRUE(exits.empty());
+    EXPECT_EQ(OpenWindows(), 9);
+    EXPECT_EQ(Sheets[1].FileName, one);
+    EXPECT_FALSE(Sheets[1].SheetChanged);
+    EXPECT_NE(Slurp(one).find("Room Width = 8.1"), std::string::npos) << Slurp(one);
+    for (int i = 0; i < kMaxSheets; ++i)
+        if (i != 7) {
+            EXPECT_EQ(ChainLength(Sheets[static_cast<size_t>(i)].CourseParts), counts[static_cast<size_t>(i)]) << i;
+        }
+    ActiveIsOpen("after the cancelled exit");
+
+    // Closing sheets from the last to the first with No, then the exit asks nothing more.
+    for (int slot : {9, 8, 6, 5}) {
+        Activate(slot);
+        CloseActive({MsgAnswer::No}, {});
+        EXPECT_FALSE(Sheets[static_cast<size_t>(slot)].SheetUsed) << slot;
+        ActiveIsOpen("after closing " + std::to_string(slot));
+    }
+    {
+        ScopedMsgAnswers answers(std::vector<MsgAnswer>(10, MsgAnswer::No));
+        W()->MenuClick("mnuEnd");
+        ProcessEvents();
+    }
+    EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+
+// A full chain of 1001 parts: every edit that would make it longer is refused with a message and
+// changes nothing; undo and a new append work; the course is drawn at the largest and the
+// smallest scale; the turn and the exchange of the whole chain stay joined.
+TEST_F(Integration, AFullChainRefusesMoreAndStillEditsAndDraws) {
+    for (int circuit : {6, 1}) {
+        SCOPED_TRACE(circuit);
+        NewSheet(circuit);
+        // 1000 parts laid by the placement: loops of the set course, then a long run of its
+        // first straight, which follows a closed loop and itself.
+        for (const auto& k : circuit == 6 ? kJrKeys : kOvalKeys) Type(k);
+        const std::vector<std::string> set = Records();
+        const size_t loops = 900 / set.size() * set.size();
+        PartChain& chain = Active().CourseParts;
+        for (size_t i = set.size(); i < 1000; ++i) {
+            const std::string& r = set[i < loops ? i % set.size() : 0];
+            PlaceKind = RecordKind(r);
+            PlaceDirection = RecordDirection(r);
+            ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, false)) << i;
+        }
+        CourseDataCalc();
+        ASSERT_EQ(ChainLength(chain), 1000);
+        Type("1");
+        ASSERT_EQ(ChainLength(chain), 1001);
+        Check("1001 parts");
+        const auto full = Records();
+        const int depth = Active().UndoDepth;
+        Active().SheetChanged = false;
+        auto Refused = [&](const std::string& what, const std::function<void()>& edit) {
+            ScopedMsgAnswers answers({});
+            edit();
+            ProcessEvents();
+            ASSERT_EQ(MsgBoxHistory().size(), 1u) << what;
+            EXPECT_EQ(MsgBoxHistory()[0].text, kChainFullMessage) << what;
+            EXPECT_EQ(Records(), full) << what;
+            EXPECT_EQ(Active().UndoDepth, depth) << what;
+            EXPECT_FALSE(Active().SheetChanged) << what;
+        };
+        Refused("key", [&] { Type("1"); });
+        Refused("palette", [&] { ClickShape(RecordPartCode(full.back()) / 10 == 11 ? 11 : PaletteKind[0] * 10 + PaletteDirection[0]); });
+        Mode("Edit");
+        ClickPart(1000);
+        W()->MenuClick("mnuCopy");
+        Mode("Normal");
+        Refused("paste", [&] { W()->MenuClick("mnuPaste"); });
+        Mode("Insert");
+        ClickPart(500);
+        Refused("insert", [&] { Type("1"); });
+        Mode("Normal");
+
+        // Undo takes the last part away; an append fills the chain again.
+        W()->MenuClick("mnuUndo");
+        EXPECT_EQ(ChainLength(chain), 1000);
+        Check("undo");
+        Type("1");
+        EXPECT_EQ(Records(), full);
+        Check("again");
+
+        // Drawn at the largest and the smallest scale of the list.
+        for (int entry : {0, kScaleEntries - 1, 0}) {
+            W()->mnuScale_Click(entry);
+            ProcessEvents();
+            EXPECT_FLOAT_EQ(Active().CourseScale, ScaleList[static_cast<size_t>(entry)]);
+            Check("scale " + std::to_string(entry));
+        }
+        // The whole chain turned and run the other way.
+        W()->MenuClick("mnuMark");
+        W()->MenuClick("mnuTurn");
+        EXPECT_EQ(ChainLength(chain), 1001);
+        Check("turn");
+        W()->MenuClick("mnuMark");
+        W()->tlbMain_ButtonClick("Change");
+        Check("exchange");
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        QApplication::sendEvent(W()->txtKey, &left);
+        EXPECT_EQ(ChainLength(chain), 1001);
+        Check("part change");
+        ScopedMsgAnswers answers({MsgAnswer::No});
+        W()->MenuClick("mnuClose");
+        ProcessEvents();
     }
 }
 
