@@ -29,23 +29,33 @@ inline void LoadDistinctSizes() {
     ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::FixtureSizesPath("lanes_distinct_sizes.psz")), 50u);
 }
 
-// Puts the table and the screen back after a test that changed them.
-class SizesFixture : public ::testing::Test {
+// A test that may change the part-size table: the screen at 15 twips per pixel, and the table
+// put back as it was when the test ends.
+class KeepsSizes : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = PartsSize;
         ScreenTwipsX = 15;
         ScreenTwipsY = 15;
-        LoadDistinctSizes();
     }
-    void TearDown() override {
-        PartsSize = saved_;
-        ScreenTwipsX = 15;
-        ScreenTwipsY = 15;
-    }
+    void TearDown() override { PartsSize = saved_; }
 
 private:
     decltype(PartsSize) saved_{};
+};
+
+// The distinct-entry fixture's sizes; the table and the screen are put back afterwards.
+class SizesFixture : public KeepsSizes {
+protected:
+    void SetUp() override {
+        KeepsSizes::SetUp();
+        LoadDistinctSizes();
+    }
+    void TearDown() override {
+        KeepsSizes::TearDown();
+        ScreenTwipsX = 15;
+        ScreenTwipsY = 15;
+    }
 };
 
 inline void Begin(HDC dc) {

@@ -18,23 +18,20 @@ using namespace lanes_test;
 
 namespace {
 
-class LaneIcons : public ::testing::Test {
+class LaneIcons : public KeepsSizes {
 protected:
     void SetUp() override {
-        saved_ = PartsSize;
+        KeepsSizes::SetUp();
         savedButton_ = PartsButtonSize;
-        ScreenTwipsX = 15;
-        ScreenTwipsY = 15;
         korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath());
         ColorDefaultSet();
     }
     void TearDown() override {
-        PartsSize = saved_;
+        KeepsSizes::TearDown();
         PartsButtonSize = savedButton_;
     }
 
 private:
-    decltype(PartsSize) saved_{};
     int savedButton_ = 0;
 };
 

@@ -23,19 +23,13 @@ void LoadShippedSizes() {
     ASSERT_NE(PartsSize[1][0][0], 0);
 }
 
-class LaneSheets : public ::testing::Test {
+class LaneSheets : public KeepsSizes {
 protected:
     void SetUp() override {
-        saved_ = PartsSize;
-        ScreenTwipsX = 15;
-        ScreenTwipsY = 15;
+        KeepsSizes::SetUp();
         LoadShippedSizes();
         ColorDefaultSet();
     }
-    void TearDown() override { PartsSize = saved_; }
-
-private:
-    decltype(PartsSize) saved_{};
 };
 
 // The box of a lane-change or wave part (cm, from its anchor); 0 by 0 for the other kinds.
