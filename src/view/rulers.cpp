@@ -98,40 +98,42 @@ void RulerDraw() {
     auto tickPosition = [&](int64_t v) { return std::floor(double(v) * 57.6 * 10 * double(scale)); };
     auto labelText = [&](int64_t n) { return Format(float(h) * float(n) / 1000.0f, "0.0"); };
 
-    // Horizontal ruler. Ticks past the picture's end would not show; the loop stops there.
-    const int64_t endX = CLng(double(sheet.RoomWidth) * 1000);
-    for (int64_t v = 0, n = 0; v <= endX; v += h, ++n) {
-        const double p = tickPosition(v);
-        if (p / 10 > double(ww) + 30) break;
-        const Tick tick = TickAt(kind, n);
+    // Calls draw(at, n, tick) for tick n of a ruler along a room side of the given metres, at its
+    // place in twips. Ticks past the picture's length would not show; the walk stops there.
+    auto eachTick = [&](float roomMetres, float length, const auto& draw) {
+        const int64_t end = CLng(double(roomMetres) * 1000);
+        for (int64_t v = 0, n = 0; v <= end; v += h, ++n) {
+            const double p = tickPosition(v);
+            if (p / 10 > double(length) + 30) break;
+            draw(p / 10, n, TickAt(kind, n));
+        }
+    };
+
+    eachTick(sheet.RoomWidth, ww, [&](double at, int64_t n, Tick tick) {
         const bool labelled = tick == Tick::Labelled;
         const float top = labelled ? 150 : tick == Tick::Half ? 180 : 210;
         if (labelled) {
             const std::string text = labelText(n);
             const float tw = pw.TextWidth(text);
-            pw.CurrentX = float(p / 10) - tw / 2 - (kind == RulerKind::FiveTick ? 30 : 0);
+            pw.CurrentX = float(at) - tw / 2 - (kind == RulerKind::FiveTick ? 30 : 0);
             pw.CurrentY = 0;
             pw.Print(text);
         }
-        pw.Line(float(p / 10 + 15), top, float(p / 10 + 15), 240, kWhite);
-        pw.Line(float(p / 10 + 30), top, float(p / 10 + 30), 240, kBlack);
-    }
+        pw.Line(float(at + 15), top, float(at + 15), 240, kWhite);
+        pw.Line(float(at + 30), top, float(at + 30), 240, kBlack);
+    });
 
-    const int64_t endY = CLng(double(sheet.RoomHeight) * 1000);
-    for (int64_t v = 0, n = 0; v <= endY; v += h, ++n) {
-        const double p = tickPosition(v);
-        if (p / 10 > double(hh) + 30) break;
-        const Tick tick = TickAt(kind, n);
+    eachTick(sheet.RoomHeight, hh, [&](double at, int64_t n, Tick tick) {
         const bool labelled = tick == Tick::Labelled;
         const float left = labelled ? 180 : tick == Tick::Half ? 195 : 210;
         if (labelled) {
             const std::string text = labelText(n);
             const float th = ph.TextHeight(text);
             ph.CurrentX = 0;
-            ph.CurrentY = float(p / 10) - th / 2;
+            ph.CurrentY = float(at) - th / 2;
             ph.Print(text);
         }
-        ph.Line(left, float(p / 10 + 15), 240, float(p / 10 + 15), kWhite);
-        ph.Line(left, float(p / 10 + 30), 240, float(p / 10 + 30), kBlack);
-    }
+        ph.Line(left, float(at + 15), 240, float(at + 15), kWhite);
+        ph.Line(left, float(at + 30), 240, float(at + 30), kBlack);
+    });
 }
