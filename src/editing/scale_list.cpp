@@ -94,8 +94,11 @@ void ScaleListSet() {
         ks.cobScale.Text = "1/" + std::to_string(CLng(1.0 / double(sheet.CourseScale)));
     }
 
-    const double pictureWidth = double(sheet.RoomWidth) * kTwipsPerMetre * double(sheet.CourseScale);
-    const double pictureHeight = double(sheet.RoomHeight) * kTwipsPerMetre * double(sheet.CourseScale);
+    // No side beyond the 32767 twips the scale list is made for, whatever the room: a room too
+    // large even for the coarsest scale (over about 116 m, from a damaged document or the room
+    // box) would otherwise ask for a picture of gigabytes. The course beyond the edge is cut.
+    const double pictureWidth = std::min(32767.0, double(sheet.RoomWidth) * kTwipsPerMetre * double(sheet.CourseScale));
+    const double pictureHeight = std::min(32767.0, double(sheet.RoomHeight) * kTwipsPerMetre * double(sheet.CourseScale));
     const float tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
     PictureBox& course = CoursePicture(SheetNo);
     course.Resize(TwipsToPixels(pictureWidth, tx), TwipsToPixels(pictureHeight, ty));

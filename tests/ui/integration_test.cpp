@@ -15,6 +15,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -31,6 +32,7 @@
 #include "editing/scale_list.h"
 #include "editing/undo.h"
 #include "platform/numbers.h"
+#include "platform/picture.h"
 #include "platform/picture_view.h"
 #include "rules/closure.h"
 #include "rules/joint_points.h"
@@ -750,6 +752,64 @@ TEST_F(Integration, AFullChainRefusesMoreAndStillEditsAndDraws) {
         W()->MenuClick("mnuClose");
         ProcessEvents();
     }
+}
+
+
+// Documents whose values are sound in form but not in sense: no room, a negative or huge room, a
+// scale of 0, part records with junk in their fields, a bank climbing past tier 9. The program
+// opens them, lays parts after them and draws them at every scale of the list.
+TEST_F(Integration, OddValuesInADocumentAreDrawnAndEditedSafely) {
+    const std::string head = "Korvane Track Drafterix for Win 32 Ver.1.13\r\n[ Basic Data ]\r\nCircuit Type = Jr\r\n";
+    std::string banks;
+    for (int i = 0; i < 12; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "Parts%04d = 661%01d000%03d.0000000.00\r\n", i, std::min(i, 9), 40 * i);
+        banks += line;
+    }
+    const struct {
+        const char* name;
+        std::string basic;
+        std::string parts;
+    } cases[] = {
+        {"no_room", "Room Width = 0\r\nRoom Height = 0\r\nEditing Scale = 0\r\n", "Parts0000 = 6110000000.0000000.00\r\n"},
+        {"negative_room", "Room Width = -5\r\nRoom Height = -0.1\r\nEditing Scale = -1\r\n", "Parts0000 = 6110000000.0000000.00\r\n"},
+        {"huge_room", "Room Width = 3000\r\nRoom Height = 99999\r\nEditing Scale = 100\r\n", "Parts0000 = 6110000000.0000000.00\r\n"},
+        {"junk_records", "", "Parts0000 = 61100ABCDEFGH-.-.-.-.\r\nParts0001 = 6\r\nParts0002 = 699000000.00000000.00\r\n"},
+        {"banks_past_tier_9", "", banks},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (folder / (std::string(c.name) + ".KVL")).string();
+        Spit(path, head + c.basic + "[ Course Data ]\r\n" + c.parts);
+        {
+            ScopedFileDialog files({path});
+            ScopedMsgAnswers answers({});
+            W()->MenuClick("mnuOpen");
+            ProcessEvents(700);
+        }
+        ASSERT_GT(OpenWindows(), 0);
+        EXPECT_GT(Active().CourseScale, 0.0f);
+        EXPECT_TRUE(std::isfinite(Active().CourseScale));
+        for (int entry : {0, kScaleEntries - 1}) {
+            W()->mnuScale_Click(entry);
+            ProcessEvents();
+            // The picture stays within the sides the scale list is made for.
+            EXPECT_LE(CoursePicture(SheetNo).PixelWidth() * ScreenTwipsX, 32767 + ScreenTwipsX) << entry;
+            EXPECT_LE(CoursePicture(SheetNo).PixelHeight() * ScreenTwipsY, 32767 + ScreenTwipsY) << entry;
+        }
+        // Parts laid after whatever the document holds are laid by the rules.
+        const int n = ChainLength(Active().CourseParts);
+        Type("1");
+        Type("1");
+        EXPECT_LE(ChainLength(Active().CourseParts), n + 2);
+        for (int i = 0; i < ChainLength(Active().CourseParts); ++i)
+            EXPECT_LE(Active().CourseParts[static_cast<size_t>(i)].size(), 21u) << i;
+        W()->MenuClick("mnuRePaint");
+        ScopedMsgAnswers answers({MsgAnswer::No});
+        W()->MenuClick("mnuClose");
+        ProcessEvents();
+    }
+    EXPECT_TRUE(exits.empty());
 }
 
 }  // namespace
