@@ -812,5 +812,54 @@ TEST_F(Integration, OddValuesInADocumentAreDrawnAndEditedSafely) {
     EXPECT_TRUE(exits.empty());
 }
 
+
+// With every sheet closed, no command, key or palette click touches a freed slot; junk typed into
+// the key box adds nothing on an open sheet either.
+TEST_F(Integration, NothingHappensWithoutASheetOrWithJunkKeys) {
+    NewSheet(6);
+    for (const std::string junk : {"0", "7", "9", "99", "-1", "２１", "ａ", " ", "1 ", "29", "63", "\t"}) {
+        SCOPED_TRACE(junk);
+        const auto before = Records();
+        ScopedMsgAnswers answers({});
+        Type(junk);
+        ProcessEvents();
+        if (junk == "1 ") continue;   // a straight, with a trailing blank
+        EXPECT_EQ(Records(), before);
+    }
+    Type("1");
+    Type("21");
+    Check("laid");
+    {
+        ScopedMsgAnswers answers({MsgAnswer::No});
+        W()->MenuClick("mnuClose");
+        ProcessEvents();
+    }
+    ASSERT_EQ(OpenWindows(), 0);
+    const auto freed = Sheets[0].CourseParts;
+    ScopedMsgAnswers answers(std::vector<MsgAnswer>(50, MsgAnswer::Cancel));
+    for (const char* m : {"mnuUndo", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete", "mnuJointPoint", "mnuTurn", "mnuMark",
+                          "mnuRePaint", "mnuSave", "mnuNewSave", "mnuClose", "mnuPic", "mnuReLoad1", "mnuEditEdit",
+                          "mnuEditInsert", "mnuEditNormal"}) {
+        SCOPED_TRACE(m);
+        W()->MenuClick(m);
+        ProcessEvents();
+    }
+    for (const char* key : {"Undo", "Cut", "Copy", "Paste", "Delete", "Change", "Save", "Pic", "Print", "View"}) {
+        W()->tlbMain_ButtonClick(key);
+        ProcessEvents();
+    }
+    Type("1");
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(W()->txtKey, &right);
+    LeftClick(W()->findChild<QWidget*>("pnlReMove"), {3, 3});
+    LeftClick(W()->findChild<PictureView*>("pnlParts0"), {3, 3});
+    W()->Timer1_Timer();
+    ProcessEvents();
+    EXPECT_EQ(OpenWindows(), 0);
+    EXPECT_FALSE(Sheets[0].SheetUsed);
+    EXPECT_EQ(Sheets[0].CourseParts, freed);
+    EXPECT_TRUE(exits.empty());
+}
+
 }  // namespace
 }  // namespace korvan_test
