@@ -861,5 +861,62 @@ TEST_F(Integration, NothingHappensWithoutASheetOrWithJunkKeys) {
     EXPECT_TRUE(exits.empty());
 }
 
+
+// The recent files carry over from one run to the next: saved, the program ended, started again,
+// and the course read back by the recent-file command into the new run's sheet.
+TEST_F(Integration, RecentFilesReopenInTheNextRun) {
+    TearDown();
+    UiTest::SetUp();
+    auto start = [&](int circuit) {
+        StartProgram([circuit](QDialog& d) {
+            d.findChild<QRadioButton*>(circuit == 1 ? "optCircuit1" : "optCircuit0")->click();
+            d.findChild<QPushButton*>("cmdOK")->click();
+        });
+        ASSERT_TRUE(KorvanExists());
+        W()->resize(1000, 720);
+        W()->show();
+        ProcessEvents();
+    };
+    start(1);
+    for (const auto& k : kOvalKeys) Type(k);
+    const auto laid = Records();
+    const std::string path = (folder / "kept.KVL").string();
+    {
+        ScopedFileDialog files({path});
+        W()->MenuClick("mnuNewSave");
+    }
+    {
+        ScopedMsgAnswers answers({});
+        W()->MenuClick("mnuEnd");
+        ProcessEvents();
+        EXPECT_TRUE(MsgBoxHistory().empty());
+    }
+    ASSERT_EQ(exits, std::vector<int>{0});
+
+    // The next run: everything in memory is gone but the files.
+    KorvanDestroy();
+    SplashUnload();
+    ProcessEvents();
+    ResetAllSheets();
+    Korvan() = KorvanState{};
+    RecentFileName = {};
+    exits.clear();
+    start(6);
+    EXPECT_EQ(RecentFileName[0], path);
+    EXPECT_TRUE(Korvan().Menu("mnuReLoad1").Visible);
+    ASSERT_TRUE(Active().SheetUsed);
+    EXPECT_EQ(Active().CircuitType, 6);
+    W()->MenuClick("mnuReLoad1");
+    ProcessEvents();
+    EXPECT_EQ(Records(), laid);
+    EXPECT_EQ(Active().CircuitType, 1);
+    EXPECT_EQ(Active().FileName, path);
+    Check("read back");
+    EXPECT_EQ(End(), "完成");
+    // The palette is the Oval one now: a straight typed follows the course.
+    Type("1");
+    Check("one more");
+}
+
 }  // namespace
 }  // namespace korvan_test
