@@ -1,5 +1,7 @@
 #include "app/course_file.h"
 
+#include <cctype>
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QCursor>
@@ -163,11 +165,34 @@ void OldCourseApply(const std::string& path, const DocumentText& doc, const std:
 
 }  // namespace
 
-bool CourseExtensionAccepted(const std::string& path) {
+// The last three characters of a file's name in capitals: file endings compare without case,
+// so "course.kvl" is a course document like "COURSE.KVL".
+std::string CourseFileEnding(const std::string& path) {
     std::string name = FileNameOnly(path);
-    if (name.size() < 3) return false;
+    if (name.size() < 3) return {};
     std::string ext = name.substr(name.size() - 3);
-    return ext == "KVL" || ext == "KVl" || ext == "KvL" || ext == "Kvl" || ext == "KVX";
+    for (char& ch : ext) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return ext;
+}
+
+// A file-dialog pattern that matches the ending in any case ("*.kvl *.kvL ... *.KVL"): the
+// dialog itself compares names exactly on this platform.
+static std::string CaseFreePattern(const std::string& ending) {
+    std::string patterns;
+    const size_t n = ending.size();
+    for (unsigned mask = 0; mask < (1u << n); ++mask) {
+        std::string e = ending;
+        for (size_t i = 0; i < n; ++i)
+            if (mask & (1u << i)) e[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(e[i])));
+        if (!patterns.empty()) patterns += ' ';
+        patterns += "*." + e;
+    }
+    return patterns;
+}
+
+bool CourseExtensionAccepted(const std::string& path) {
+    const std::string ext = CourseFileEnding(path);
+    return ext == "KVL" || ext == "KVX";
 }
 
 bool CourseWriteSheet(int slot, const std::string& path) {
@@ -177,6 +202,9 @@ bool CourseWriteSheet(int slot, const std::string& path) {
     if (slot == SheetNo) {
         roomWidth = TextValue(Korvan().cobRoomWidth.Text);
         roomHeight = TextValue(Korvan().cobRoomHeight.Text);
+        // A box holding no room (text being typed, junk) must not file a room of 0.
+        if (!(roomWidth > 0)) roomWidth = Val(CStr(s.RoomWidth));
+        if (!(roomHeight > 0)) roomHeight = Val(CStr(s.RoomHeight));
     } else {
         // A sheet in the background keeps its own room: the boxes show the active one's.
         roomWidth = Val(CStr(s.RoomWidth));
@@ -301,7 +329,8 @@ void OldPartsConvert(PictureBox& coursePicture) {
 void CourseOpen() {
     FileDialogRequest request;
     request.title = "ファイルを開く";
-    request.filter = "Korvane Track Drafterix (*.KVL *.KVl *.KvL *.Kvl);;Korvane Track Drafterix Ver.1.00 (*.KVX)";
+    request.filter = "Korvane Track Drafterix (" + CaseFreePattern("kvl") + ");;Korvane Track Drafterix Ver.1.00 (" +
+                     CaseFreePattern("kvx") + ")";
     const std::string path = FileDialog(request);
     if (!Trim(path).empty()) {
         StartOpenFlag = false;
@@ -320,7 +349,7 @@ bool CourseSaveSheet(int slot) {
     if (!SlotInUse(slot)) return false;
     const std::string& path = Sheets[static_cast<size_t>(slot)].FileName;
     // A first-version document is read only: it is saved under a new name in the current format.
-    const bool firstVersion = path.size() >= 3 && path.compare(path.size() - 3, 3, "KVX") == 0;
+    const bool firstVersion = CourseFileEnding(path) == "KVX";
     if (!Trim(path).empty() && !firstVersion) return CourseWriteSheet(slot, path);
     return CourseSaveAsSheet(slot);
 }

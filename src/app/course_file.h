@@ -48,6 +48,7 @@ bool CourseSaveAsSheet(int slot);
 // and dropped from the list; the active sheet stays as it was.
 void RecentFileOpen(int n);
 
-// True when the file name's last three characters are an accepted extension: "KVL", "KVl",
-// "KvL", "Kvl" or "KVX".
+// True when the file name ends in "KVL" or "KVX", in any case.
 bool CourseExtensionAccepted(const std::string& path);
+// The last three characters of the file's name in capitals (endings compare without case).
+std::string CourseFileEnding(const std::string& path);

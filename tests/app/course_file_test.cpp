@@ -288,17 +288,51 @@ TEST_F(CourseFileTest, FirstVersionDocumentIsConvertedPlacedAndReadOnly) {
 
 TEST_F(CourseFileTest, HeaderVariantsAndExtensions) {
     ASSERT_TRUE(SheetNew());
-    // Accepted extensions, compared exactly.
-    for (const char* name : {"a.KVL", "a.KVl", "a.KvL", "a.Kvl", "a.KVX"}) EXPECT_TRUE(CourseExtensionAccepted(name)) << name;
-    for (const char* name : {"a.kvl", "a.kvx", "a.KVx", "a.txt", "KV", "/dir.KVL/a"}) EXPECT_FALSE(CourseExtensionAccepted(name)) << name;
+    // Accepted extensions, compared without regard to case.
+    for (const char* name : {"a.KVL", "a.KVl", "a.KvL", "a.Kvl", "a.kvl", "a.KVX", "a.kvx", "a.KVx"})
+        EXPECT_TRUE(CourseExtensionAccepted(name)) << name;
+    for (const char* name : {"a.txt", "a.KV", "KV", "/dir.KVL/a"}) EXPECT_FALSE(CourseExtensionAccepted(name)) << name;
     // A refused extension changes nothing, silently.
-    const std::string wrong = Path("course.kvl");
+    const std::string wrong = Path("course.txt");
     fs::copy_file(Fixture("v113_handwritten.KVL"), wrong);
     Active().CourseParts[0] = MakeRecord(6, 1, 1, 0, 0, 0, 0);
     const auto before = Snapshot();
     CourseLoad(wrong);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_TRUE(MsgBoxHistory().empty());
+    // A lower-case ending reads like an upper-case one.
+    const std::string lower = Path("course.kvl");
+    fs::copy_file(Fixture("v113_handwritten.KVL"), lower);
+    CourseLoad(lower);
+    EXPECT_EQ(Active().FileName, lower);
+    EXPECT_NE(Snapshot(), before);
+}
+
+TEST_F(CourseFileTest, SaveOfALowerCaseFirstVersionNameAsksForANewName) {
+    ASSERT_TRUE(SheetNew());
+    const std::string old = Path("first.kvx");
+    fs::copy_file(Fixture("v100_first.KVX"), old);
+    const auto oldBytes = ReadFileBytes(old);
+    Active().FileName = old;
+    Active().CourseParts[0] = MakeRecord(6, 1, 1, 0, 0, 0, 0);
+    korvan_test::ScopedFileDialog files({Path("converted.KVL")});
+    EXPECT_TRUE(CourseSave());
+    EXPECT_EQ(ReadFileBytes(old), oldBytes);
+    EXPECT_TRUE(FileExists(Path("converted.KVL")));
+}
+
+TEST_F(CourseFileTest, ARoomBoxHoldingNoRoomSavesTheSheetsOwnRoom) {
+    ASSERT_TRUE(SheetNew());
+    Active().RoomWidth = 5.4f;
+    Active().RoomHeight = 4.5f;
+    Korvan().cobRoomWidth.Text = "abc";
+    Korvan().cobRoomHeight.Text = "";
+    const std::string path = Path("room.KVL");
+    ASSERT_TRUE(CourseWriteSheet(SheetNo, path));
+    auto lines = ReadTextLines(path);
+    ASSERT_TRUE(lines);
+    EXPECT_EQ((*lines)[7], "Room Width = 5.4");
+    EXPECT_EQ((*lines)[8], "Room Height = 4.5");
 }
 
 TEST_F(CourseFileTest, NewerVersionAsksFirst) {
