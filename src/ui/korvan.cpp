@@ -406,6 +406,11 @@ void KORVAN::Form_Load() {
     auto& k = Korvan();
     for (const char* name : {"mnuUndo", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete"}) k.Menu(name).Enabled = false;
     for (const char* key : {"Undo", "Cut", "Copy", "Paste", "Delete"}) k.tlbMain.Buttons(key).Enabled = false;
+    // The window starts in Normal mode, where the 45-degree turn is off.
+    k.Menu("mnuTurn").Enabled = false;
+    k.tlbEditMode.Buttons("Turn").Enabled = false;
+    // The key box starts empty, so there is nothing for its OK key to confirm.
+    k.tlbKey.Buttons("OK").Enabled = false;
     ScaleListInit();
 }
 

@@ -257,6 +257,10 @@ void ButtonSizeLayout() {
     }
     p.tlbEditModeLeft = p.pnlPartsButton[kPaletteSlots - 1].Left + s + 60;
     PaletteRefresh();
+    // With no sheet open the palette is not usable: it stays hidden, the remove button off.
+    bool any = false;
+    for (int slot = 0; slot < kMaxSheets; ++slot) any = any || Sheets[static_cast<size_t>(slot)].SheetUsed;
+    if (!any) SheetPanelCheck();
 }
 
 void SheetPanelCheck() {
