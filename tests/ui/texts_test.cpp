@@ -20,8 +20,11 @@
 #include "ui/chldform.h"
 #include "ui/dialogs_small.h"
 #include "ui/dirform.h"
+#include "ui/edit_modes.h"
 #include "ui/openform.h"
 #include "ui/palette.h"
+#include "catalogue/placement.h"
+#include "view/course_redraw.h"
 #include "ui_fixture.h"
 
 namespace korvan_test {
@@ -273,6 +276,62 @@ TEST_F(TextsTest, DialogCaptionsLabelsAndButtons) {
         d.SelectFolder(programFolder);
         EXPECT_EQ(d.lblCheck->text(), U("起動ﾌｫﾙﾀﾞとして適切です。"));
         EXPECT_TRUE(d.cmbOK->isEnabled());
+    }
+}
+
+
+TEST_F(TextsTest, EditModesTickTheirMenuItemAndSetTheTurnAndTheInsPanel) {
+    NewSheet(1);
+    ASSERT_TRUE(Sheets[0].SheetUsed);
+    struct Row {
+        const char* how;    // "menu" or "key"
+        const char* mode;
+        const char* ticked;
+        bool turn;          // an empty course counts as wholly selected
+        const char* ins;
+    };
+    const Row rows[] = {
+        {"menu", "Insert", "mnuEditInsert", false, "INS"}, {"key", "Normal", "mnuEditNormal", false, ""},
+        {"key", "Edit", "mnuEditEdit", true, ""},          {"key", "Insert", "mnuEditInsert", false, "INS"},
+        {"menu", "Edit", "mnuEditEdit", true, ""},         {"menu", "Normal", "mnuEditNormal", false, ""},
+    };
+    for (const Row& r : rows) {
+        if (std::string(r.how) == "menu")
+            k->MenuClick(std::string("mnuEdit") + r.mode);
+        else
+            k->EditModeKey(r.mode)->trigger();
+        ProcessEvents();
+        const std::string at = std::string(r.how) + " " + r.mode;
+        for (const char* name : {"mnuEditNormal", "mnuEditEdit", "mnuEditInsert"})
+            EXPECT_EQ(k->MenuAction(name)->isChecked(), std::string(name) == r.ticked) << at << " " << name;
+        for (const char* key : {"Normal", "Edit", "Insert"})
+            EXPECT_EQ(k->EditModeKey(key)->isChecked(), std::string(key) == r.mode) << at << " " << key;
+        EXPECT_EQ(k->EditModeKey("Turn")->isEnabled(), r.turn) << at;
+        EXPECT_EQ(k->MenuAction("mnuTurn")->isEnabled(), r.turn) << at;
+        EXPECT_EQ(k->StatusPanel("INS")->text(), QString(r.ins)) << at;
+    }
+}
+
+
+TEST_F(TextsTest, SelectAllOrNoneSetsTheSelectionCommands) {
+    NewSheet(1);
+    ASSERT_TRUE(Sheets[0].SheetUsed);
+    for (int i = 0; i < 2; ++i) {
+        PlaceKind = 1;
+        PlaceDirection = 1;
+        ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+    }
+    CourseRedraw(CoursePicture(SheetNo), true);
+    // First all parts selected, then none.
+    for (bool selected : {true, false}) {
+        k->MenuClick("mnuMark");
+        ProcessEvents();
+        EXPECT_TRUE(k->MenuAction("mnuEditEdit")->isChecked());
+        for (const char* name : {"mnuCut", "mnuCopy", "mnuDelete", "mnuTurn"})
+            EXPECT_EQ(k->MenuAction(name)->isEnabled(), selected) << name << " " << selected;
+        for (const char* key : {"Cut", "Copy", "Delete"})
+            EXPECT_EQ(k->MainKey(key)->isEnabled(), selected) << key << " " << selected;
+        EXPECT_EQ(k->EditModeKey("Turn")->isEnabled(), selected) << selected;
     }
 }
 
