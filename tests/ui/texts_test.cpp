@@ -273,9 +273,12 @@ TEST_F(TextsTest, DialogCaptionsLabelsAndButtons) {
         ExpectDialogTexts(d, "起動ﾌｫﾙﾀﾞの設定",
                           {{"cmbOK", "OK"}, {"cmbCancel", "Cancel"}, {"lblCheck", "このﾌｫﾙﾀﾞは、指定できません。"}});
         EXPECT_FALSE(d.cmbOK->isEnabled());
+        EXPECT_EQ(d.lblCheck->palette().color(QPalette::Window), QColor(255, 0, 0));
+        EXPECT_EQ(d.lblCheck->palette().color(QPalette::WindowText), QColor(255, 255, 0));
         d.SelectFolder(programFolder);
         EXPECT_EQ(d.lblCheck->text(), U("起動ﾌｫﾙﾀﾞとして適切です。"));
         EXPECT_TRUE(d.cmbOK->isEnabled());
+        EXPECT_EQ(d.lblCheck->palette().color(QPalette::Window), QColor(0, 0, 255));
     }
 }
 
