@@ -27,23 +27,8 @@
 namespace korvan_test {
 namespace {
 
-class KorvanTest : public UiTest {
+class KorvanTest : public MainWindowTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        k = KorvanWindow();
-        k->FirstActivation = false;   // no start dialog: the tests open their sheets themselves
-        k->resize(1000, 720);
-        k->show();
-        ProcessEvents();
-    }
-    // A new sheet as the start dialog's new-course choice makes it.
-    void NewSheet(int circuit) {
-        ActiveCircuit = circuit;
-        StartAction = 1;
-        k->StartActionRun();
-        ProcessEvents();
-    }
     void Lay(const std::vector<std::pair<int, int>>& parts) {
         for (const auto& [kind, direction] : parts) {
             PlaceKind = kind;
@@ -58,7 +43,6 @@ protected:
         NewSheet(6);
         return !Korvan().cobScale.List.empty() && Korvan().cobScale.List.front() == "1/10";
     }
-    KORVAN* k = nullptr;
 };
 
 const std::vector<std::pair<int, int>> kJrSet = {{1, 1}, {3, 1}, {2, 2}, {2, 1}, {2, 8}, {2, 7},

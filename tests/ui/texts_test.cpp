@@ -34,24 +34,7 @@ using Texts = std::vector<std::pair<const char*, const char*>>;
 
 QString U(const char* text) { return QString::fromUtf8(text); }
 
-class TextsTest : public UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        k = KorvanWindow();
-        k->FirstActivation = false;
-        k->resize(1000, 720);
-        k->show();
-        ProcessEvents();
-    }
-    void NewSheet(int circuit) {
-        ActiveCircuit = circuit;
-        StartAction = 1;
-        k->StartActionRun();
-        ProcessEvents();
-    }
-    KORVAN* k = nullptr;
-};
+using TextsTest = MainWindowTest;
 
 const Texts kMenuCaptions = {
     {"mnuFile", "ﾌｧｲﾙ(&F)"}, {"mnuNew", "新規作成(&N)"}, {"mnuOpen", "開く(&O)"}, {"mnuClose", "閉じる(&C)"},

@@ -89,4 +89,29 @@ protected:
     std::vector<int> exits;
 };
 
+// The main window shown with no start dialog: the tests open their sheets themselves.
+class MainWindowTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        k = KorvanWindow();
+        k->FirstActivation = false;
+        k->resize(1000, 720);
+        k->show();
+        // The window's activation runs its first layout; on a busy machine it comes late.
+        QElapsedTimer t;
+        t.start();
+        while (!k->isActiveWindow() && t.elapsed() < 5000) ProcessEvents(10);
+        ProcessEvents();
+    }
+    // A new sheet as the start dialog's new-course choice makes it.
+    void NewSheet(int circuit) {
+        ActiveCircuit = circuit;
+        StartAction = 1;
+        k->StartActionRun();
+        ProcessEvents();
+    }
+    KORVAN* k = nullptr;
+};
+
 }  // namespace korvan_test
