@@ -29,6 +29,7 @@
 #include "ui/fastform.h"
 #include "ui/korvan.h"
 #include "view/draw_frame.h"
+#include "platform/program_folders.h"
 
 int PrinterTwipsX = 2;
 int PrinterTwipsY = 2;
