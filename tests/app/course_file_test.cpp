@@ -398,6 +398,23 @@ TEST_F(CourseFileTest, DamagedDocumentsGiveAMessageAndChangeNothing) {
     }
 }
 
+// A course file of 3 GB (sparse) is refused as too large on its size alone: nothing of it is
+// read and the active sheet stays as it was.
+TEST_F(CourseFileTest, AHugeFileIsRefusedOnItsSizeWithoutBeingRead) {
+    ASSERT_TRUE(SheetNew());
+    Active().CourseTitle = "元のコース";
+    const auto before = Snapshot();
+    const std::string path = Path("huge.KVL");
+    ASSERT_TRUE(korvan_test::MakeSparseFile(path, 3ull << 30));
+    const unsigned long long read = korvan_test::ProcessBytesRead();
+    CourseLoad(path);
+    EXPECT_LT(korvan_test::ProcessBytesRead() - read, 1u << 20);
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_EQ(MsgBoxHistory().size(), 1u);
+    EXPECT_NE(MsgBoxHistory()[0].text.find("ﾌｧｲﾙが大きすぎます"), std::string::npos) << MsgBoxHistory()[0].text;
+    fs::remove(path);
+}
+
 TEST_F(CourseFileTest, OutOfRangeLinesAreLeftOutAndReported) {
     ASSERT_TRUE(SheetNew());
     std::string text = Slurp(Fixture("v113_handwritten.KVL"));
