@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/course_document.h"
-#include "app/settings.h"
+#include "document/course_document.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/names.h"
 #include "catalogue/part_size.h"

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "app/course_document.h"
-#include "app/old_course_document.h"
-#include "app/settings.h"
+#include "document/course_document.h"
+#include "document/old_course_document.h"
+#include "document/settings.h"
 #include "app/startup.h"
 #include "app_test_support.h"
 #include "catalogue/colors.h"
