@@ -6,9 +6,6 @@
 
 void ToolBarArrange() {}
 
-void NameFormShow() {}
-void RoomFormShow() {}
 void PartCountFormShow() {}
 void ColorOptionShow() {}
-void RangeFormShow() {}
 void InfoFormShow() {}
