@@ -6,6 +6,5 @@
 
 void ToolBarArrange() {}
 
-void PartCountFormShow() {}
 void ColorOptionShow() {}
 void InfoFormShow() {}
