@@ -32,8 +32,6 @@
 #include "view/draw_frame.h"
 #include "platform/program_folders.h"
 
-int PrinterTwipsX = 2;
-int PrinterTwipsY = 2;
 int SplashLeft = 0;
 int SplashTop = 0;
 bool StartOpenFlag = false;
@@ -150,9 +148,8 @@ void SetProgramExitHandler(std::function<void(int)> handler) { g_exitHandler = s
 void Main() {
     ScreenTwipsX = WholeTwips(ScreenTwipsPerPixelX());
     ScreenTwipsY = WholeTwips(ScreenTwipsPerPixelY());
-    // No printer is asked at start: the page layout works on a printer of 600 dots per inch.
-    PrinterTwipsX = 2;
-    PrinterTwipsY = 2;
+    PrinterTwipsX = Printer().TwipsPerPixelX();
+    PrinterTwipsY = Printer().TwipsPerPixelY();
 
     ProgramDirectory = InstalledProgramFolder();
 
