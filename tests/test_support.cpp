@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/font_dialog.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -23,6 +24,7 @@ void InstallDialogDefaults() {
     SetFileDialogScript([](const FileDialogRequest&) { return std::string(); });
     SetFolderDialogScript([](const std::string&) { return std::string(); });
     SetColorDialogScript([](unsigned&) { return false; });
+    SetFontDialogScript([](FontChoice&) { return false; });
     ClearMsgBoxHistory();
 }
 
