@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "picture/default_fonts.h"
 #include "platform/font_dialog.h"
 #include "platform/fonts.h"
