@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "app/sheets.h"   // ScreenTwipsX, ScreenTwipsY
+#include "platform/screen.h"   // ScreenTwipsX, ScreenTwipsY
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "platform/numbers.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "platform/screen.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
