@@ -100,7 +100,9 @@ public:
         if (!(step > 0) || !std::isfinite(from) || !std::isfinite(to) || to < from) return;
         const double lo = -1, hi = byRows ? double(target.PixelHeight()) : double(target.PixelWidth());
         const double jFirst = from >= lo ? 0.0 : std::ceil((lo - from) / step);
-        const double last = std::min(to, hi);
+        // A step that lands on the end within the rounding of the sums that made it counts, so
+        // that a drawing moved by whole pixels keeps every step.
+        const double last = std::min(to + 1e-7, hi);
         for (double j = jFirst;; j += 1) {
             const double v = from + j * step;
             if (!(v <= last)) break;
