@@ -24,6 +24,7 @@
 #include "rules/measurement.h"
 #include "ui/palette.h"
 #include "ui/text_helpers.h"
+#include "sheet/sheet_caption.h"
 
 namespace {
 

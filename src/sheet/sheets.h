@@ -9,7 +9,6 @@
 #include <vector>
 
 class PictureBox;
-class CHLDFORM;
 
 inline constexpr int kSheetSlots = 11;          // 0..9 sheets, 10 the page picture
 inline constexpr int kPageSlot = 10;
@@ -25,8 +24,7 @@ struct Sheet {
     bool SheetUsed = false;
     bool SheetChanged = false;
     std::string FileName;
-    CHLDFORM* SheetForm = nullptr;              // the sheet window, when one exists
-    std::string Caption;                        // the sheet window's caption
+    std::string Caption;                        // the caption its window shows
 
     // The document.
     int CircuitType = 6;                        // 1 Oval, 6 Jr

@@ -99,7 +99,7 @@ KORVAN::KORVAN() {
 
 KORVAN::~KORVAN() {
     SetControlsChangedHandler(nullptr);
-    for (auto& sheet : Sheets) sheet.SheetForm = nullptr;
+    SheetForms.fill(nullptr);
 }
 
 void KORVAN::Form_Load() {
@@ -247,7 +247,7 @@ void KORVAN::closeEvent(QCloseEvent* e) {
     }
     closing_ = true;
     for (int slot = 0; slot < kMaxSheets; ++slot)
-        if (CHLDFORM* form = Sheets[static_cast<size_t>(slot)].SheetForm) form->Form_Unload();
+        if (CHLDFORM* form = SheetForms[static_cast<size_t>(slot)]) form->Form_Unload();
     closing_ = false;
     e->ignore();   // the program ends in ProgramEnd, not by closing this window
     Form_Unload();
@@ -316,10 +316,10 @@ bool KorvanExists() { return !g_korvan.isNull(); }
 void KorvanDestroy() {
     if (!g_korvan) return;
     KORVAN* k = g_korvan.data();
-    for (auto& sheet : Sheets) {
-        if (sheet.SheetForm) {
-            delete sheet.SheetForm;
-            sheet.SheetForm = nullptr;
+    for (auto& form : SheetForms) {
+        if (form) {
+            delete form;
+            form = nullptr;
         }
     }
     delete k;

@@ -205,7 +205,7 @@ TEST_F(KorvanTest, AClickOnTheCourseInEditModeSelectsThePartUnderIt) {
     const float scale = s.CourseScale;
     const int x = static_cast<int>(std::lround((RecordX(first) + 27) * 576 * scale / 15));
     const int y = static_cast<int>(std::lround((RecordY(first) + 8) * 576 * scale / 15));
-    s.SheetForm->pctCourse_MouseDown(1, x, y);
+    SheetForms[0]->pctCourse_MouseDown(1, x, y);
     EXPECT_EQ(s.PointX, static_cast<int>(std::lround(x * 15 / 576.0 / scale)));
     EXPECT_TRUE(s.PartsSelect[0][0]);
     EXPECT_FALSE(s.PartsSelect[0][5]);
@@ -247,9 +247,9 @@ TEST_F(KorvanTest, MainWindowWithTwoSheetsScreenshot) {
     k->ToolBarImageSet();
     k->TileVertically();
     for (int slot = 0; slot < 2; ++slot) {
-        k->mdiArea->setActiveSubWindow(Sheets[static_cast<size_t>(slot)].SheetForm);
+        k->mdiArea->setActiveSubWindow(SheetForms[static_cast<size_t>(slot)]);
         ProcessEvents();
-        Sheets[static_cast<size_t>(slot)].SheetForm->ScrollBarSeting();
+        SheetForms[static_cast<size_t>(slot)]->ScrollBarSeting();
         CourseRedraw(CoursePicture(slot), true);
     }
     k->Timer1_Timer();

@@ -178,7 +178,7 @@ TEST_F(TextsTest, CommandsWithNoSheetOpenAndWithANewSheet) {
 TEST_F(TextsTest, SheetMessagesAndTheirButtons) {
     ClearMsgBoxHistory();
     for (int i = 0; i < 10; ++i) NewSheet(i % 2 ? 1 : 6);
-    EXPECT_EQ(Sheets[1].SheetForm->windowTitle(), U("ｺｰｽ名 [ 無題 02 ]"));
+    EXPECT_EQ(SheetForms[1]->windowTitle(), U("ｺｰｽ名 [ 無題 02 ]"));
     {
         ScopedMsgAnswers answers({MsgAnswer::OK});
         NewSheet(6);
