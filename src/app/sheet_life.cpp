@@ -10,6 +10,7 @@
 #include "rules/parts_count.h"
 #include "sheet/sheet_caption.h"
 #include "sheet/sheet_notice.h"
+#include "view/parts_list.h"
 
 namespace {
 

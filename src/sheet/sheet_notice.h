@@ -9,6 +9,7 @@ enum class SheetChange {
     Chain,       // the chain changed: the course wants redrawing
     Palette,     // the palette is to follow the chain (the next part fits the course's end)
     Scale,       // the room or the scale changed: the course picture and the rulers are sized anew
+    Read,        // a document was read into the slot: the part pictures follow its circuit
     Caption,     // the sheet's caption changed
     UndoState,   // the undo store changed
     Opened,      // the slot holds a new sheet: it wants a window

@@ -34,6 +34,7 @@
 #include "view/rulers.h"
 #include "view/tier_tabs.h"
 #include "platform/screen.h"
+#include "view/sheet_view.h"
 
 std::array<CHLDFORM*, kSheetSlots> SheetForms{};
 

@@ -19,6 +19,7 @@
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
 #include "ui_fixture.h"
+#include "view/closure_display.h"
 
 namespace korvan_test {
 namespace {

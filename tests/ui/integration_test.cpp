@@ -45,6 +45,8 @@
 #include "platform/screen.h"
 #include "platform/program_folders.h"
 #include "sheet/sheet_caption.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 namespace {
@@ -692,7 +694,7 @@ TEST_F(Integration, AFullChainRefusesMoreAndStillEditsAndDraws) {
             const std::string& r = set[i < loops ? i % set.size() : 0];
             PlaceKind = RecordKind(r);
             PlaceDirection = RecordDirection(r);
-            ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, false)) << i;
+            ASSERT_TRUE(PartsPlace(false, false)) << i;
         }
         CourseDataCalc();
         ASSERT_EQ(ChainLength(chain), 1000);

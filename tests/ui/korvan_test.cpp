@@ -23,6 +23,8 @@
 #include "ui/chldform.h"
 #include "ui/dialogs_small.h"
 #include "ui_fixture.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 namespace {
@@ -33,7 +35,7 @@ protected:
         for (const auto& [kind, direction] : parts) {
             PlaceKind = kind;
             PlaceDirection = direction;
-            ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+            ASSERT_TRUE(PartsPlace(false, true));
         }
         CourseRedraw(CoursePicture(SheetNo), true);
     }

@@ -16,6 +16,7 @@
 #include "ui/dirform.h"
 #include "ui/openform.h"
 #include "ui_fixture.h"
+#include "ui/program_start.h"
 
 namespace korvan_test {
 namespace {

@@ -27,6 +27,8 @@
 #include "view/course_redraw.h"
 #include "ui_fixture.h"
 #include "platform/program_folders.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 namespace {
@@ -306,7 +308,7 @@ TEST_F(TextsTest, SelectAllOrNoneSetsTheSelectionCommands) {
     for (int i = 0; i < 2; ++i) {
         PlaceKind = 1;
         PlaceDirection = 1;
-        ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+        ASSERT_TRUE(PartsPlace(false, true));
     }
     CourseRedraw(CoursePicture(SheetNo), true);
     // First all parts selected, then none.

@@ -14,6 +14,8 @@
 #include "view/course_redraw.h"
 #include "view/rulers.h"
 #include "view/tier_tabs.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ protected:
             if (n > 0 && !JointCheck(RecordHead(Sheets[0].CourseParts[size_t(n - 1)]), kind * 10 + d)) continue;
             PlaceKind = kind;
             PlaceDirection = d;
-            if (!PartsPlace(CoursePicture(0), false, true)) return false;
+            if (!PartsPlace(false, true)) return false;
             const std::string& rec = Sheets[0].CourseParts[size_t(n)];
             bool ok = true;
             if (n > 0) {
