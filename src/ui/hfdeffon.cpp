@@ -20,7 +20,7 @@
 #include "platform/numbers.h"
 #include "ui/dialog_exec.h"
 #include "ui/korvan.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/twips.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 
 class CHLDFORM;
+struct SheetNotice;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -130,6 +131,8 @@ private:
     void FocusKeyBox();
     void PaletteAreasFit();
     void MdiActivated(QMdiSubWindow* window);
+    // The main window's answer to the sheets' change notice.
+    void SheetNoticeAnswer(const SheetNotice& notice);
 
     QMenu* windowMenu_ = nullptr;
     QAction* workSheetSeparator_ = nullptr;
@@ -146,6 +149,7 @@ private:
     bool activating_ = false;
     bool scaleClicking_ = false;
     bool closing_ = false;
+    int sheetListener_ = 0;
 };
 
 // The main window, made (hidden) on first use.

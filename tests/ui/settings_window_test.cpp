@@ -17,6 +17,7 @@
 #include "ui_fixture.h"
 #include "platform/screen.h"
 #include "platform/program_folders.h"
+#include "ui/program_start.h"
 
 namespace korvan_test {
 namespace {

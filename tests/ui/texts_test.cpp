@@ -27,6 +27,8 @@
 #include "view/course_redraw.h"
 #include "ui_fixture.h"
 #include "platform/program_folders.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 namespace {
@@ -178,7 +180,7 @@ TEST_F(TextsTest, CommandsWithNoSheetOpenAndWithANewSheet) {
 TEST_F(TextsTest, SheetMessagesAndTheirButtons) {
     ClearMsgBoxHistory();
     for (int i = 0; i < 10; ++i) NewSheet(i % 2 ? 1 : 6);
-    EXPECT_EQ(Sheets[1].SheetForm->windowTitle(), U("ｺｰｽ名 [ 無題 02 ]"));
+    EXPECT_EQ(SheetForms[1]->windowTitle(), U("ｺｰｽ名 [ 無題 02 ]"));
     {
         ScopedMsgAnswers answers({MsgAnswer::OK});
         NewSheet(6);
@@ -306,7 +308,7 @@ TEST_F(TextsTest, SelectAllOrNoneSetsTheSelectionCommands) {
     for (int i = 0; i < 2; ++i) {
         PlaceKind = 1;
         PlaceDirection = 1;
-        ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+        ASSERT_TRUE(PartsPlace(false, true));
     }
     CourseRedraw(CoursePicture(SheetNo), true);
     // First all parts selected, then none.
