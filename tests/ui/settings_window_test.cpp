@@ -14,6 +14,7 @@
 #include "document/settings.h"
 #include "platform/textfile.h"
 #include "ui/tool_bars.h"
+#include "ui/tool_dock.h"
 #include "ui_fixture.h"
 
 namespace korvan_test {
@@ -46,7 +47,7 @@ protected:
     static bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    static bool BarShown(QToolBar* bar) { return !bar->isHidden() && bar->isVisible(); }
+    static bool BarShown(QWidget* bar) { return !bar->isHidden() && bar->isVisible(); }
 };
 
 TEST_F(SettingsWindowTest, PlaceStateAndBarsComeBackAtTheNextStart) {
@@ -150,13 +151,17 @@ TEST_F(SettingsWindowTest, FirstStartShowsEveryKeyOfItsBars) {
     KORVAN* k = KorvanWindow();
     ProcessEvents(50);
     EXPECT_GE(k->width(), KORVAN::PxX(kMainDesignWidth));
-    for (QToolBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) {
+    for (QToolBar* bar : {k->tlbMain, k->tlbEditMode, k->tlbKey}) {
         for (QAction* a : bar->actions()) {
             QWidget* w = bar->widgetForAction(a);
             if (!w) continue;
             EXPECT_TRUE(w->isVisible()) << bar->objectName().toStdString() << " " << a->objectName().toStdString();
             EXPECT_LE(w->geometry().right(), bar->width()) << a->objectName().toStdString();
         }
+        // The tool bar lies inside its floating bar, and every bar inside the window.
+        QWidget* holder = bar->parentWidget();
+        EXPECT_LE(bar->geometry().right(), holder->width()) << bar->objectName().toStdString();
+        EXPECT_LE(holder->mapTo(k, QPoint(holder->width(), 0)).x(), k->width()) << holder->objectName().toStdString();
     }
     EXPECT_EQ(KorvanWindow()->MainKey("Exit")->isVisible(), true);
 }
