@@ -65,8 +65,10 @@ protected:
         const QPoint pos = Floor(me->position());
         if (!StartsDrag(control, pos)) return false;
         Begin(control, it->second, pos);
-        // The key box still takes the focus (and the caret) from its own press.
-        return control != w->txtKey;
+        if (control != w->txtKey) return true;
+        // The key box still takes the focus, and the caret from its own press.
+        w->txtKey->setFocus(Qt::MouseFocusReason);
+        return false;
     }
 
 private:
