@@ -315,6 +315,175 @@ TEST_F(ToolDockTest, KeysBoxesAndPaletteButtonsStartNoDrag) {
     EXPECT_EQ(PlacesNow(), before);
 }
 
+// The colour of a pixel of the window as it shows (0x00BBGGRR).
+Color PixelAt(const QImage& shot, QPoint p) {
+    const QRgb c = shot.pixel(p);
+    return Color(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+}
+
+// The etched ring one and two pixels off a bar, and its grip, in a picture of the window.
+void ExpectFrame(KORVAN* k, const QImage& shot, FloatingBar* bar) {
+    SCOPED_TRACE(bar->objectName().toStdString());
+    const QPoint o = bar->mapTo(k, QPoint(0, 0));
+    const int w = bar->width();
+    const int h = bar->height();
+    constexpr Color grey = 0x808080, white = 0xFFFFFF;
+    struct Probe {
+        const char* line;
+        QPoint at;
+        Color colour;
+    };
+    for (int along : {w / 3, 2 * w / 3}) {
+        const Probe probes[] = {{"top, outer", {along, -2}, grey},        {"top, inner", {along, -1}, white},
+                                {"bottom, inner", {along, h + 1}, grey},  {"bottom, outer", {along, h + 2}, white}};
+        for (const Probe& p : probes) EXPECT_EQ(PixelAt(shot, o + p.at), p.colour) << p.line;
+    }
+    for (int along : {h / 3, 2 * h / 3}) {
+        const Probe probes[] = {{"left, outer", {-2, along}, grey},      {"left, inner", {-1, along}, white},
+                                {"right, inner", {w + 1, along}, grey},  {"right, outer", {w + 2, along}, white}};
+        for (const Probe& p : probes) EXPECT_EQ(PixelAt(shot, o + p.at), p.colour) << p.line;
+    }
+    // The grip: a raised strip 3 to 6 pixels (45 to 90 twips) in, 3 pixels clear of the edges.
+    for (int y = 4; y < h - 3; y += 4) {
+        EXPECT_EQ(PixelAt(shot, o + QPoint(3, y)), white) << "grip, left, " << y;
+        EXPECT_EQ(PixelAt(shot, o + QPoint(6, y)), grey) << "grip, right, " << y;
+    }
+    EXPECT_EQ(PixelAt(shot, o + QPoint(5, 3)), white) << "grip, top";
+    EXPECT_EQ(PixelAt(shot, o + QPoint(4, h - 3)), grey) << "grip, bottom";
+    EXPECT_EQ(PixelAt(shot, o + QPoint(4, h / 2)), Color(0xC0C0C0)) << "grip, inside";
+}
+
+TEST_F(ToolDockTest, EveryShownBarHasItsRingsAndGripEvenAfterBeingCovered) {
+    QImage shot = k->grab().toImage();
+    // The dock's two top lines.
+    const QPoint dock = k->pctToolTop->mapTo(k, QPoint(0, 0));
+    EXPECT_EQ(PixelAt(shot, dock + QPoint(k->width() - 3, 0)), Color(0x808080));
+    EXPECT_EQ(PixelAt(shot, dock + QPoint(k->width() - 3, 1)), Color(0xFFFFFF));
+    for (FloatingBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) ExpectFrame(k, shot, bar);
+
+    // Covered by another window and repainted, with the size bar and the key bar repainted on
+    // their own: nothing of the frames or grips is lost.
+    QWidget cover;
+    cover.setGeometry(k->geometry());
+    cover.show();
+    ProcessEvents(20);
+    cover.hide();
+    for (QWidget* w : {static_cast<QWidget*>(k), static_cast<QWidget*>(k->pctScale), static_cast<QWidget*>(k->pctKey)})
+        w->repaint();
+    ProcessEvents(20);
+    shot = k->grab().toImage();
+    for (FloatingBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) ExpectFrame(k, shot, bar);
+
+    // A wider window: the dock's lines run across its new width at once.
+    k->resize(k->width() + 80, k->height());
+    ProcessEvents(20);
+    shot = k->grab().toImage();
+    EXPECT_EQ(PixelAt(shot, dock + QPoint(k->width() - 3, 0)), Color(0x808080));
+    EXPECT_EQ(PixelAt(shot, dock + QPoint(k->width() - 3, 1)), Color(0xFFFFFF));
+
+    // A hidden bar leaves no frame behind.
+    const QPoint keyAt = k->pctKey->mapTo(k, QPoint(0, 0));
+    const int keyHeight = k->pctKey->height();
+    ToolBarVisibleToggle("mnuKey");
+    shot = k->grab().toImage();
+    EXPECT_EQ(PixelAt(shot, keyAt + QPoint(40, -2)), Color(0xC0C0C0));
+    const int keyWidth = k->pctKey->width();
+    EXPECT_EQ(PixelAt(shot, keyAt + QPoint(keyWidth + 2, keyHeight / 2)), Color(0xC0C0C0));
+}
+
+TEST_F(ToolDockTest, MenuEntriesShowAndHideTheBars) {
+    const Places design = PlacesNow();
+    KorvanState& s = Korvan();
+    // The size bar hidden: its place stays; the key bar, alone in its row, goes to its left end.
+    ToolBarVisibleToggle("mnuScaleBar");
+    EXPECT_FALSE(s.Menu("mnuScaleBar").Checked);
+    EXPECT_TRUE(k->pctScale->isHidden());
+    EXPECT_FALSE(s.pctScale.Visible);
+    Places p = PlacesNow();
+    EXPECT_EQ(p.scale, design.scale);
+    EXPECT_EQ(p.key, QPoint(30, 465)) << p;
+    EXPECT_EQ(p.dock, 1335);
+    Shot("tool_bars_size_bar_hidden");
+    // Shown again: above the main bar's place, which moves up a row; the rows close up.
+    ToolBarVisibleToggle("mnuScaleBar");
+    EXPECT_TRUE(s.Menu("mnuScaleBar").Checked);
+    EXPECT_FALSE(k->pctScale->isHidden());
+    p = PlacesNow();
+    EXPECT_EQ(p.main, QPoint(30, 30)) << p;
+    EXPECT_EQ(p.scale, QPoint(30, 465)) << p;
+    EXPECT_EQ(p.key, QPoint(30, 900)) << p;
+    EXPECT_EQ(p.joint, QPoint(30, 1335)) << p;
+
+    // The main bar hidden and shown again comes back to 30, 30 in the design layout.
+    ToolBarArrange();
+    Korvan().pctKey = {true, 6075, 465, Korvan().pctKey.Height};
+    Korvan().pctJoint.Top = 900;
+    ToolDockSync(k);
+    ToolBarArrange();
+    ASSERT_EQ(PlacesNow(), design);
+    ToolBarVisibleToggle("mnuToolButton");
+    EXPECT_FALSE(s.Menu("mnuToolButton").Checked);
+    EXPECT_TRUE(k->pctMain->isHidden());
+    p = PlacesNow();
+    EXPECT_EQ(p.scale, QPoint(30, 30)) << p;
+    EXPECT_EQ(p.joint, QPoint(30, 465)) << p;
+    EXPECT_EQ(p.dock, 900);
+    ToolBarVisibleToggle("mnuToolButton");
+    EXPECT_TRUE(s.Menu("mnuToolButton").Checked);
+    EXPECT_EQ(PlacesNow(), design);
+
+    // The key bar: the tick decides; shown again it comes back at the place it had.
+    ToolBarVisibleToggle("mnuKey");
+    EXPECT_FALSE(s.Menu("mnuKey").Checked);
+    EXPECT_TRUE(k->pctKey->isHidden());
+    EXPECT_EQ(PlacesNow().key, design.key);
+    ToolBarVisibleToggle("mnuKey");
+    EXPECT_TRUE(s.Menu("mnuKey").Checked);
+    EXPECT_EQ(PlacesNow(), design);
+    // The tick, not the bar's state, decides: a bar hidden behind the menu's back is shown by
+    // the next click only after the tick has gone.
+    k->pctKey->hide();
+    ToolBarVisibleToggle("mnuKey");
+    EXPECT_FALSE(s.Menu("mnuKey").Checked);
+    EXPECT_TRUE(k->pctKey->isHidden());
+    ToolBarVisibleToggle("mnuKey");
+    EXPECT_FALSE(k->pctKey->isHidden());
+
+    // The parts-count entry shows and hides its bar and arranges nothing.
+    Korvan().pctKey.Left = 9000;
+    ToolDockSync(k);
+    ToolBarVisibleToggle("mnuPartsCount");
+    EXPECT_FALSE(s.Menu("mnuPartsCount").Checked);
+    EXPECT_TRUE(k->pctPartsCount->isHidden());
+    EXPECT_EQ(PlacesNow().key.x(), 9000);
+    ToolBarVisibleToggle("mnuPartsCount");
+    EXPECT_TRUE(s.Menu("mnuPartsCount").Checked);
+    EXPECT_FALSE(k->pctPartsCount->isHidden());
+    EXPECT_EQ(PlacesNow().key.x(), 9000);
+    // The menu's own entries reach the same steps.
+    k->MenuClick("mnuKey");
+    EXPECT_FALSE(s.Menu("mnuKey").Checked);
+    EXPECT_FALSE(k->MenuAction("mnuKey")->isChecked());
+    EXPECT_TRUE(k->pctKey->isHidden());
+}
+
+TEST_F(ToolDockTest, PlacesFarOffTheDockAreBroughtBack) {
+    KorvanState& s = Korvan();
+    s.pctMain.Left = -32768;
+    s.pctMain.Top = -32768;
+    s.pctScale.Left = 32767;
+    s.pctScale.Top = 32767;
+    s.pctKey.Left = -500;
+    s.pctKey.Top = 99999;
+    ToolDockSync(k);
+    k->Form_Activate();
+    for (FloatingBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_TRUE(k->pctToolTop->rect().contains(bar->geometry().adjusted(-2, -2, 2, 2)));
+    }
+    EXPECT_EQ(PlacesNow().main, QPoint(30, 30));
+}
+
 TEST_F(ToolDockTest, Screenshots) {
     Shot("tool_bars_design");
 }
