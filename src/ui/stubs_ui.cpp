@@ -3,9 +3,5 @@
 #include "platform/controls.h"
 #include "ui/dialog_commands.h"
 
-void NameFormShow() {}
-void RoomFormShow() {}
-void PartCountFormShow() {}
 void ColorOptionShow() {}
-void RangeFormShow() {}
 void InfoFormShow() {}

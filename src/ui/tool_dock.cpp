@@ -14,6 +14,7 @@
 #include "sheet/sheets.h"
 #include "app/tool_bar_arrange.h"
 #include "platform/controls.h"
+#include "platform/screen.h"
 #include "ui/korvan.h"
 #include "ui/palette.h"
 #include "ui/tool_bars.h"

@@ -16,6 +16,7 @@
 
 #include "sheet/sheets.h"
 #include "platform/controls.h"
+#include "platform/screen.h"
 #include "ui/korvan.h"
 #include "ui/palette_bar.h"
 #include "ui/tool_dock.h"

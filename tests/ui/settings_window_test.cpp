@@ -16,6 +16,8 @@
 #include "ui/tool_bars.h"
 #include "ui/tool_dock.h"
 #include "ui_fixture.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
 
 namespace korvan_test {
 namespace {

@@ -15,6 +15,7 @@
 
 #include "catalogue/record.h"
 #include "platform/controls.h"
+#include "platform/screen.h"
 #include "ui/chldform.h"
 #include "ui/palette_bar.h"
 #include "ui/tool_bars.h"
