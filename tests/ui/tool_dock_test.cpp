@@ -395,10 +395,14 @@ TEST_F(ToolDockTest, EveryShownBarHasItsRingsAndGripEvenAfterBeingCovered) {
 TEST_F(ToolDockTest, MenuEntriesShowAndHideTheBars) {
     const Places design = PlacesNow();
     KorvanState& s = Korvan();
+    // A click on a menu entry: its tick and its bar's shown state after it.
+    auto toggle = [&s](const char* entry, QWidget* bar, bool shown) {
+        ToolBarVisibleToggle(entry);
+        EXPECT_EQ(s.Menu(entry).Checked, shown) << entry;
+        EXPECT_EQ(bar->isHidden(), !shown) << entry;
+    };
     // The size bar hidden: its place stays; the key bar, alone in its row, goes to its left end.
-    ToolBarVisibleToggle("mnuScaleBar");
-    EXPECT_FALSE(s.Menu("mnuScaleBar").Checked);
-    EXPECT_TRUE(k->pctScale->isHidden());
+    toggle("mnuScaleBar", k->pctScale, false);
     EXPECT_FALSE(s.pctScale.Visible);
     Places p = PlacesNow();
     EXPECT_EQ(p.scale, design.scale);
@@ -406,9 +410,7 @@ TEST_F(ToolDockTest, MenuEntriesShowAndHideTheBars) {
     EXPECT_EQ(p.dock, 1335);
     Shot("tool_bars_size_bar_hidden");
     // Shown again: above the main bar's place, which moves up a row; the rows close up.
-    ToolBarVisibleToggle("mnuScaleBar");
-    EXPECT_TRUE(s.Menu("mnuScaleBar").Checked);
-    EXPECT_FALSE(k->pctScale->isHidden());
+    toggle("mnuScaleBar", k->pctScale, true);
     p = PlacesNow();
     EXPECT_EQ(p.main, QPoint(30, 30)) << p;
     EXPECT_EQ(p.scale, QPoint(30, 465)) << p;
@@ -422,44 +424,31 @@ TEST_F(ToolDockTest, MenuEntriesShowAndHideTheBars) {
     ToolDockSync(k);
     ToolBarArrange();
     ASSERT_EQ(PlacesNow(), design);
-    ToolBarVisibleToggle("mnuToolButton");
-    EXPECT_FALSE(s.Menu("mnuToolButton").Checked);
-    EXPECT_TRUE(k->pctMain->isHidden());
+    toggle("mnuToolButton", k->pctMain, false);
     p = PlacesNow();
     EXPECT_EQ(p.scale, QPoint(30, 30)) << p;
     EXPECT_EQ(p.joint, QPoint(30, 465)) << p;
     EXPECT_EQ(p.dock, 900);
-    ToolBarVisibleToggle("mnuToolButton");
-    EXPECT_TRUE(s.Menu("mnuToolButton").Checked);
+    toggle("mnuToolButton", k->pctMain, true);
     EXPECT_EQ(PlacesNow(), design);
 
     // The key bar: the tick decides; shown again it comes back at the place it had.
-    ToolBarVisibleToggle("mnuKey");
-    EXPECT_FALSE(s.Menu("mnuKey").Checked);
-    EXPECT_TRUE(k->pctKey->isHidden());
+    toggle("mnuKey", k->pctKey, false);
     EXPECT_EQ(PlacesNow().key, design.key);
-    ToolBarVisibleToggle("mnuKey");
-    EXPECT_TRUE(s.Menu("mnuKey").Checked);
+    toggle("mnuKey", k->pctKey, true);
     EXPECT_EQ(PlacesNow(), design);
     // The tick, not the bar's state, decides: a bar hidden behind the menu's back is shown by
     // the next click only after the tick has gone.
     k->pctKey->hide();
-    ToolBarVisibleToggle("mnuKey");
-    EXPECT_FALSE(s.Menu("mnuKey").Checked);
-    EXPECT_TRUE(k->pctKey->isHidden());
-    ToolBarVisibleToggle("mnuKey");
-    EXPECT_FALSE(k->pctKey->isHidden());
+    toggle("mnuKey", k->pctKey, false);
+    toggle("mnuKey", k->pctKey, true);
 
     // The parts-count entry shows and hides its bar and arranges nothing.
     Korvan().pctKey.Left = 9000;
     ToolDockSync(k);
-    ToolBarVisibleToggle("mnuPartsCount");
-    EXPECT_FALSE(s.Menu("mnuPartsCount").Checked);
-    EXPECT_TRUE(k->pctPartsCount->isHidden());
+    toggle("mnuPartsCount", k->pctPartsCount, false);
     EXPECT_EQ(PlacesNow().key.x(), 9000);
-    ToolBarVisibleToggle("mnuPartsCount");
-    EXPECT_TRUE(s.Menu("mnuPartsCount").Checked);
-    EXPECT_FALSE(k->pctPartsCount->isHidden());
+    toggle("mnuPartsCount", k->pctPartsCount, true);
     EXPECT_EQ(PlacesNow().key.x(), 9000);
     // The menu's own entries reach the same steps.
     k->MenuClick("mnuKey");
