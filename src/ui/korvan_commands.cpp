@@ -89,7 +89,7 @@ const MenuItem kOptionMenu[] = {
 };
 const MenuItem kToolBarMenu[] = {
     {"mnuToolButton", "ﾂｰﾙﾎﾞﾀﾝ(&B)"}, {"mnuScaleBar", "ｻｲｽﾞﾊﾞｰ(&S)"},
-    {"mnuPartsCountBar", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"}, {"mnuKey", "ｷｰﾎﾞｰﾄﾞﾊﾞｰ(&K)"},
+    {"mnuPartsCount", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"}, {"mnuKey", "ｷｰﾎﾞｰﾄﾞﾊﾞｰ(&K)"},
 };
 const MenuItem kOptionMenuTail[] = {
     {"mnuIconSize", "ｱｲｺﾝ ｻｲｽﾞ 設定(&I) ..."}, {"mnuBerO03", "-"},
@@ -264,7 +264,7 @@ void KORVAN::MenuClick(const std::string& name) {
             {"mnuH_F_Font", [this] { DialogCommand([] { HeaderFooterFontShow(); }); }},
             {"mnuToolButton", [] { ToolBarVisibleToggle("mnuToolButton"); }},
             {"mnuScaleBar", [] { ToolBarVisibleToggle("mnuScaleBar"); }},
-            {"mnuPartsCountBar", [] { ToolBarVisibleToggle("mnuPartsCountBar"); }},
+            {"mnuPartsCount", [] { ToolBarVisibleToggle("mnuPartsCount"); }},
             {"mnuKey", [] { ToolBarVisibleToggle("mnuKey"); }},
             {"mnuIconSize", [this] { DialogCommand([] { IconSizeDialogShow(); }); }},
             {"mnuRange", [this] { DialogCommand([] { RangeFormShow(); }); }},
