@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/font_dialog.h"
+#include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -25,6 +25,7 @@ void InstallDialogDefaults() {
     SetFolderDialogScript([](const std::string&) { return std::string(); });
     SetColorDialogScript([](unsigned&) { return false; });
     SetFontDialogScript([](FontChoice&) { return false; });
+    SetPrintSetupDialogScript([] { return false; });
     ClearMsgBoxHistory();
 }
 

@@ -14,10 +14,10 @@
 
 #include "app/settings.h"
 #include "picture/default_fonts.h"
-#include "platform/font_dialog.h"
-#include "platform/fonts.h"
+#include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/printer.h"
 #include "ui/dialog_exec.h"
 #include "ui/korvan.h"
 #include "ui/text_helpers.h"
@@ -57,8 +57,10 @@ HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
 
     // The printer's fonts, in their own order, less the vertical-writing faces ("@" names).
     QStringList names;
-    for (const std::string& name : FontFamilyNames())
+    for (int k = 0; k < Printer().FontCount(); ++k) {
+        const std::string name = Printer().Fonts(k);
         if (name.empty() || name[0] != '@') names.push_back(Q(name));
+    }
 
     frmHeader = new QGroupBox(QString::fromUtf8("ﾍｯﾀﾞｰ"), this);
     frmFooter = new QGroupBox(QString::fromUtf8("ﾌｯﾀｰ"), this);

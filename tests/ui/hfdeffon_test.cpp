@@ -11,8 +11,8 @@
 
 #include "app/settings.h"
 #include "picture/default_fonts.h"
-#include "platform/font_dialog.h"
-#include "platform/fonts.h"
+#include "platform/common_dialogs.h"
+#include "platform/printer.h"
 #include "test_support.h"
 #include "ui/dialog_exec.h"
 #include "ui/hfdeffon.h"
@@ -70,8 +70,8 @@ protected:
 
 TEST_F(DefaultFontTest, OpensOnTheSettingsWithTheFontsAndTheFifteenSizes) {
     std::vector<std::string> expected;
-    for (const std::string& name : FontFamilyNames())
-        if (name.empty() || name[0] != '@') expected.push_back(name);
+    for (int k = 0; k < Printer().FontCount(); ++k)
+        if (Printer().Fonts(k).substr(0, 1) != "@") expected.push_back(Printer().Fonts(k));
     ASSERT_FALSE(expected.empty());
     RunDialog([&](HFDEFFON& f) {
         EXPECT_EQ(f.windowTitle().toStdString(), "ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ");
