@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "picture/picture_window.h"
 #include "platform/common_dialogs.h"
 #include "platform/fonts.h"

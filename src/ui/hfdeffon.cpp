@@ -12,7 +12,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "picture/default_fonts.h"
 #include "platform/common_dialogs.h"
 #include "platform/msgbox.h"

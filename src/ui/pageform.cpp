@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "picture/header_footer_template.h"
 #include "picture/page_setup_tables.h"
 #include "picture/picture_window.h"
@@ -30,6 +30,7 @@
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/picture_view.h"
+#include "platform/screen.h"
 #include "platform/printer.h"
 #include "ui/dialog_exec.h"
 #include "ui/hdeditfr.h"

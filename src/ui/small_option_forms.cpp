@@ -9,8 +9,9 @@
 #include <cfloat>
 
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "editing/scale_list.h"
+#include "rules/closure.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"

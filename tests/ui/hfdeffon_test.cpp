@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "picture/default_fonts.h"
 #include "platform/common_dialogs.h"
 #include "platform/printer.h"
