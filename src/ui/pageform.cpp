@@ -114,7 +114,7 @@ PAGEFORM::PAGEFORM(QWidget* parent) : QDialog(parent) {
     setObjectName("PAGEFORM");
     setWindowTitle(QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
     DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 6570, 4065).size());
+    setFixedSize(TwipsRect(0, 0, 6570, 4470).size());
 
     blank_ = TwipsPicture(1950, 2400, kGrey);
     sample_ = TwipsPicture(555, 780, kWhite);
@@ -129,7 +129,7 @@ PAGEFORM::PAGEFORM(QWidget* parent) : QDialog(parent) {
 
     tabPaper = new QTabWidget(this);
     tabPaper->setObjectName("tabPaper");
-    tabPaper->setGeometry(TwipsRect(60, 60, 6450, 3420));
+    tabPaper->setGeometry(TwipsRect(60, 60, 6450, 3870));
     auto* page = new QWidget;
     auto* blank = new QWidget;
     auto* band = new QWidget;
@@ -140,10 +140,10 @@ PAGEFORM::PAGEFORM(QWidget* parent) : QDialog(parent) {
     BuildBlankTab(blank);
     BuildHeaderFooterTab(band);
 
-    cmdPrinter = FormButton(this, QString::fromUtf8("ﾌﾟﾘﾝﾀの設定"), "cmdPrinter", TwipsRect(60, 3600, 1680, 375));
-    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(4020, 3600, 1200, 375));
+    cmdPrinter = FormButton(this, QString::fromUtf8("ﾌﾟﾘﾝﾀの設定"), "cmdPrinter", TwipsRect(60, 4020, 1680, 375));
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(4020, 4020, 1200, 375));
     cmdOK->setDefault(true);
-    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(5310, 3600, 1200, 375));
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(5310, 4020, 1200, 375));
     connect(cmdPrinter, &QPushButton::clicked, this, [this] { cmdPrinter_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
