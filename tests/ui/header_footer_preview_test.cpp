@@ -185,6 +185,25 @@ TEST_F(HeaderFooterPreview, AUserSizeIsMeasuredFromTheStoredWidthUntilOk) {
     });
 }
 
+TEST_F(HeaderFooterPreview, PresetsAreBuiltAnewFromTheDefaultFontsAtEveryRepaint) {
+    Sheets[0].HeaderNumber = 9;
+    Sheets[0].CourseTitle = "Course";
+    Run(0, 0, [](PAGEFORM& f) {
+        f.HeaderFooterPaint2cobListIndex();
+        const QImage before = f.HeaderPicture().ToImage();
+        HeaderFontSize = 30;
+        HeaderFontBold = "True";
+        f.HeaderFooterPaint2cobListIndex();
+        const Ink big = InkOf(f.HeaderPicture().ToImage());
+        EXPECT_GT(big.count, InkOf(before).count);
+        HeaderFontSize = 12;
+        HeaderFontBold = "False";
+        f.HeaderFooterPaint2cobListIndex();
+        EXPECT_EQ(f.HeaderPicture().ToImage(), before);
+        f.cmdCancel->click();
+    });
+}
+
 TEST_F(HeaderFooterPreview, PresetsShowInDefaultFontsThatCannotServe) {
     struct Case { const char* name; float size; };
     Sheets[0].HeaderNumber = 3;

@@ -57,6 +57,8 @@ protected:
         sizes_ = {HeaderFontSize, FooterFontSize};
         HeaderFontName = FooterFontName = "ＭＳ Ｐゴシック";
         HeaderFontSize = FooterFontSize = 12;
+        styles_ = {HeaderFontBold, HeaderFontItalic, FooterFontBold, FooterFontItalic};
+        HeaderFontBold = HeaderFontItalic = FooterFontBold = FooterFontItalic = "False";
         InstallDialogDefaults();
         SetDialogScript([](QDialog& d) { d.close(); });
         PageSetupMode = 0;
@@ -74,6 +76,10 @@ protected:
         FooterFontName = fonts_[1];
         HeaderFontSize = sizes_[0];
         FooterFontSize = sizes_[1];
+        HeaderFontBold = styles_[0];
+        HeaderFontItalic = styles_[1];
+        FooterFontBold = styles_[2];
+        FooterFontItalic = styles_[3];
         ResetAllSheets();
         Printer().Reset();
         PageSetupMode = 0;
@@ -104,6 +110,7 @@ protected:
     std::array<bool, 5> quality_{};
     std::array<std::string, 2> fonts_;
     std::array<float, 2> sizes_{};
+    std::array<std::string, 4> styles_;
 };
 
 }  // namespace korvan_test
