@@ -21,22 +21,8 @@ class HeaderFooterEditor : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        savedBold_ = {HeaderFontBold, HeaderFontItalic, FooterFontBold, FooterFontItalic};
-        HeaderFontName = kHeaderDefault.name;
-        HeaderFontSize = kHeaderDefault.size;
-        HeaderFontBold = "True";
-        HeaderFontItalic = "False";
-        FooterFontName = kFooterDefault.name;
-        FooterFontSize = kFooterDefault.size;
-        FooterFontBold = "False";
-        FooterFontItalic = "True";
-    }
-    void TearDown() override {
-        HeaderFontBold = savedBold_[0];
-        HeaderFontItalic = savedBold_[1];
-        FooterFontBold = savedBold_[2];
-        FooterFontItalic = savedBold_[3];
-        EditorTest::TearDown();
+        SetFonts({kHeaderDefault.name, kFooterDefault.name, kHeaderDefault.size, kFooterDefault.size, "True",
+                  "False", "False", "True"});
     }
     // Opens the editor for a band of slot with a script; the label hears the report.
     void Edit(int slot, bool header, std::function<void(HDEDITFR&)> script) {
@@ -53,7 +39,6 @@ protected:
         action->trigger();
     }
     QLabel report{"0"};
-    std::array<std::string, 4> savedBold_;
 };
 
 TEST_F(HeaderFooterEditor, EmptyTemplatesOpenInTheBandsDefaultFontAndStayEmpty) {

@@ -11,6 +11,7 @@
 
 #include "document/settings.h"
 #include "picture/default_fonts.h"
+#include "support/default_fonts.h"
 #include "platform/common_dialogs.h"
 #include "platform/printer.h"
 #include "test_support.h"
@@ -21,39 +22,14 @@
 namespace korvan_test {
 namespace {
 
-struct FontValues {
-    std::string hName, fName;
-    float hSize, fSize;
-    std::string hBold, hItalic, fBold, fItalic;
-    bool operator==(const FontValues&) const = default;
-};
-
-FontValues CurrentFonts() {
-    return {HeaderFontName, FooterFontName, HeaderFontSize, FooterFontSize,
-            HeaderFontBold, HeaderFontItalic, FooterFontBold, FooterFontItalic};
-}
-
-void SetFonts(const FontValues& v) {
-    HeaderFontName = v.hName;
-    FooterFontName = v.fName;
-    HeaderFontSize = v.hSize;
-    FooterFontSize = v.fSize;
-    HeaderFontBold = v.hBold;
-    HeaderFontItalic = v.hItalic;
-    FooterFontBold = v.fBold;
-    FooterFontItalic = v.fItalic;
-}
-
 class DefaultFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = CurrentFonts();
         SetFonts({"IPAPGothic", "IPAGothic", 10, 11, "False", "True", "True", "False"});
         InstallDialogDefaults();
         SetDialogScript([](QDialog& d) { d.close(); });
     }
     void TearDown() override {
-        SetFonts(saved_);
         SetDialogScript([](QDialog& d) { d.close(); });
         InstallDialogDefaults();
     }
@@ -65,7 +41,7 @@ protected:
         });
         HeaderFooterFontShow();
     }
-    FontValues saved_;
+    DefaultFontsKeeper keeper_;
 };
 
 TEST_F(DefaultFontTest, OpensOnTheSettingsWithTheFontsAndTheFifteenSizes) {

@@ -17,6 +17,7 @@
 #include "platform/picture.h"
 #include "platform/printer.h"
 #include "sheet/sheets.h"
+#include "support/default_fonts.h"
 #include "test_support.h"
 #include "ui/dialog_exec.h"
 #include "ui/hdeditfr.h"
@@ -53,12 +54,7 @@ protected:
         PaperSizeEnable.fill(true);
         PaperSizeEnable[0] = false;
         PrintQualityEnable = {false, true, true, true, true};
-        fonts_ = {HeaderFontName, FooterFontName};
-        sizes_ = {HeaderFontSize, FooterFontSize};
-        HeaderFontName = FooterFontName = "ＭＳ Ｐゴシック";
-        HeaderFontSize = FooterFontSize = 12;
-        styles_ = {HeaderFontBold, HeaderFontItalic, FooterFontBold, FooterFontItalic};
-        HeaderFontBold = HeaderFontItalic = FooterFontBold = FooterFontItalic = "False";
+        SetFonts({"ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック", 12, 12, "False", "False", "False", "False"});
         InstallDialogDefaults();
         SetDialogScript([](QDialog& d) { d.close(); });
         PageSetupMode = 0;
@@ -72,14 +68,6 @@ protected:
         InstallDialogDefaults();
         PaperSizeEnable = paper_;
         PrintQualityEnable = quality_;
-        HeaderFontName = fonts_[0];
-        FooterFontName = fonts_[1];
-        HeaderFontSize = sizes_[0];
-        FooterFontSize = sizes_[1];
-        HeaderFontBold = styles_[0];
-        HeaderFontItalic = styles_[1];
-        FooterFontBold = styles_[2];
-        FooterFontItalic = styles_[3];
         ResetAllSheets();
         Printer().Reset();
         PageSetupMode = 0;
@@ -108,9 +96,7 @@ protected:
 
     std::array<bool, 43> paper_{};
     std::array<bool, 5> quality_{};
-    std::array<std::string, 2> fonts_;
-    std::array<float, 2> sizes_{};
-    std::array<std::string, 4> styles_;
+    DefaultFontsKeeper fonts_;
 };
 
 }  // namespace korvan_test
