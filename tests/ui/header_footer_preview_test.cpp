@@ -63,6 +63,25 @@ TEST_F(HeaderFooterPreview, EmptyPagesAndNumberZeroDrawNoText) {
     });
 }
 
+TEST_F(HeaderFooterPreview, OpeningShowsTheStoredUserTextsAndNumberOneShowsTheWorkingCopies) {
+    Sheet& s = Sheets[0];
+    s.HeaderNumber = 1;
+    s.HeaderRight = kPrefix + "stored right";
+    s.FooterNumber = 1;
+    Run(0, 0, [&](PAGEFORM& f) {
+        Events();
+        EXPECT_GT(InkOf(f.HeaderPicture().ToImage()).count, 0);
+        EXPECT_EQ(InkOf(f.FooterPicture().ToImage(), false).count, 0);
+        // The working copies, whatever the stored templates say.
+        s.HeaderRightTemp.clear();
+        s.FooterLeftTemp = kPrefix + "copy";
+        f.HeaderFooterPaint2cobListIndex();
+        EXPECT_EQ(InkOf(f.HeaderPicture().ToImage()).count, 0);
+        EXPECT_GT(InkOf(f.FooterPicture().ToImage(), false).count, 0);
+        f.cmdCancel->click();
+    });
+}
+
 TEST_F(HeaderFooterPreview, RepaintsGiveTheSamePictureAlsoWithoutASizeCode) {
     Sheet& s = Sheets[0];
     s.HeaderNumber = 1;
