@@ -49,6 +49,10 @@ struct Sheet {
     int PrintOutHPosition = 0, PrintOutVPosition = 0;
     int HeaderNumber = 0, FooterNumber = 0;
     std::string HeaderLeft, HeaderCenter, HeaderRight, FooterLeft, FooterCenter, FooterRight;
+    // The page setup's working copies of the six templates while it is open; the header and
+    // footer editor edits them, the page setup's OK copies them back.
+    std::string HeaderLeftTemp, HeaderCenterTemp, HeaderRightTemp, FooterLeftTemp, FooterCenterTemp,
+        FooterRightTemp;
 
     // Measured by the course measurement.
     float CourseWidth = 0;                      // cm
