@@ -35,7 +35,7 @@
 #include "ui/dialog_exec.h"
 #include "ui/hdeditfr.h"
 #include "ui/korvan.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/twips.h"
 
 namespace {

@@ -233,7 +233,7 @@ TEST_F(ToolDockTest, DraggingAcrossTheScaleBoxDropsAndArrangesAtEveryMove) {
 
 TEST_F(ToolDockTest, ADropOutsideTheDockChangesNothing) {
     const Places before = PlacesNow();
-    QWidget* sheet = Sheets[0].SheetForm;
+    QWidget* sheet = SheetForms[0];
     ASSERT_NE(sheet, nullptr);
     const struct {
         const char* name;
