@@ -187,6 +187,46 @@ TEST_F(PrintRaster, BankArrowsLieInTheHalfTheirDirectionNames) {
     }
 }
 
+TEST_F(PrintRaster, DiagonalBanksFillTheirWholeTurnedRectangleAndNothingElse) {
+    // Longer than wide (the shipped sizes) and wider than long, in every band of rows.
+    for (auto [L, W] : {std::pair{0.0f, 0.0f}, std::pair{15.0f, 30.0f}, std::pair{30.0f, 30.0f}}) {
+        if (L > 0) {
+            PartsSize[1][6][1] = L;
+            PartsSize[2][6][1] = W;
+            for (int i = 3; i <= 8; ++i) PartsSize[size_t(i)][6][1] = W * float(i - 2) / 7;   // lanes within
+        }
+        const double len = PartSize(1, 6, 1), wid = PartSize(2, 6, 1), r2 = std::sqrt(2.0);
+        for (int code : {63, 64, 67, 68}) {
+            SCOPED_TRACE(code);
+            PictureBox picture(1000, 1000);
+            picture.SetBackColor(kWhite);
+            DrawOn(picture, Record(1, code), float(100 * 15 / 576.0), float(100 * 15 / 576.0));
+            const double l = len / r2, w = wid / r2;
+            const double margin = 1.5 / kPixPerCm;   // cm
+            int gaps = 0, strays = 0;
+            for (int py = 0; py < 1000; ++py)
+                for (int px = 0; px < 1000; ++px) {
+                    const double x = (px - 100) / kPixPerCm, y = (py - 100) / kPixPerCm;
+                    double along, across;
+                    if (code == 63 || code == 67) {
+                        along = (x + (y - w)) / r2;
+                        across = (x - (y - w)) / r2;
+                    } else {
+                        along = (x - (y - l)) / r2;
+                        across = (x + (y - l)) / r2;
+                    }
+                    const bool inside = along > margin && along < len - margin && across > margin && across < wid - margin;
+                    const bool outside = along < -margin || along > len + margin || across < -margin || across > wid + margin;
+                    const bool ink = picture.Point(float(px), float(py)) != kWhite;
+                    if (inside && !ink) ++gaps;
+                    if (outside && ink) ++strays;
+                }
+            EXPECT_EQ(gaps, 0) << len << " x " << wid;
+            EXPECT_EQ(strays, 0) << len << " x " << wid;
+        }
+    }
+}
+
 TEST_F(PrintRaster, ADiagonalBankAsLongAsWideDrawsItsArrow) {
     PartsSize[1][6][1] = PartsSize[2][6][1];
     for (int code : {63, 64, 67, 68}) {
