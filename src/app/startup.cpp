@@ -15,8 +15,6 @@
 
 int PrinterTwipsX = 2;
 int PrinterTwipsY = 2;
-int SplashLeft = 0;
-int SplashTop = 0;
 bool StartOpenFlag = false;
 bool ReactivateRedraw = false;
 int PictureFileCount = 0;
