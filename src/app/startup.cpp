@@ -8,13 +8,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "document/course_document.h"
 #include "sheet/sheets.h"
 #include "catalogue/record.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
-int PrinterTwipsX = 2;
-int PrinterTwipsY = 2;
 bool StartOpenFlag = false;
 bool ReactivateRedraw = false;
 int PictureFileCount = 0;
@@ -37,9 +36,8 @@ bool ParseKeyed(const std::vector<std::string>& lines, OpeningCourse& course) {
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq);
         const std::string value = eq + 2 <= line.size() ? line.substr(std::min(line.size(), eq + 2)) : std::string();
-        if (key.size() == 10 && (key.compare(0, 6, "Parts0") == 0 || key.compare(0, 6, "Parts1") == 0)) {
-            const double index = Val(key.substr(5, 4));
-            if (index >= 0 && index < kMaxParts) records[static_cast<size_t>(index)] = value;
+        if (const int index = CoursePartKeyIndex(key); index >= 0) {
+            if (index < kMaxParts) records[static_cast<size_t>(index)] = value;
         } else if (key == "Editing Scale ") {
             course.scale = static_cast<float>(Val(value));
             haveScale = true;

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-// The printer's twips per pixel (whole numbers).
-extern int PrinterTwipsX;
-extern int PrinterTwipsY;
+#include "platform/printer.h"   // PrinterTwipsX, PrinterTwipsY
 // The start dialog's open choice: the open dialog follows the start dialog.
 extern bool StartOpenFlag;
 // Another window was active; the main timer redraws the active sheet once the main window is

@@ -48,13 +48,14 @@ struct DocumentText {
 // Reads the file; a file that cannot be read, or is far larger than any document, is reported.
 bool ReadDocument(const std::string& path, DocumentText& doc) {
     std::string error;
-    auto bytes = ReadFileBytes(path, &error);
-    if (!bytes) {
-        Notice(FileNameOnly(path) + " を読み込めません｡\r" + error);
+    bool tooLarge = false;
+    auto bytes = ReadFileBytes(path, &error, kCourseMaxFileBytes, &tooLarge);
+    if (tooLarge) {
+        DamagedNotice(path, kFileTooLargeText);
         return false;
     }
-    if (bytes->size() > kCourseMaxFileBytes) {
-        DamagedNotice(path, "ﾌｧｲﾙが大きすぎます｡");
+    if (!bytes) {
+        Notice(FileNameOnly(path) + " を読み込めません｡\r" + error);
         return false;
     }
     doc.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';

@@ -94,6 +94,12 @@ void ScaleListSet() {
     SheetNotify(SheetNo, SheetChange::Scale);
 }
 
+bool RoomFitsScaleList(double widthMetres, double heightMetres) {
+    // Beyond 1000 m the twips would not even fit the count; no scale serves such a room.
+    for (double side : {widthMetres, heightMetres})
+        if (!std::isfinite(side) || std::abs(side) > 1000) return false;
+    return ScaleListFirstK(CLng(widthMetres * kTwipsPerMetre), CLng(heightMetres * kTwipsPerMetre)) <= 40;
+}
 void RoomBoxesToSheet(int slot) {
     if (slot != SheetNo || slot < 0 || slot >= kMaxSheets) return;
     Sheet& sheet = Sheets[size_t(slot)];
