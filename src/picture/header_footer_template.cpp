@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "platform/numbers.h"
 
 namespace {

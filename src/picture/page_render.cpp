@@ -6,13 +6,14 @@
 
 #include "picture/picture_state.h"
 #include "picture/picture_window.h"
-#include "platform/busy.h"
+#include "platform/hourglass.h"
 #include "platform/date_time.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/picture_export.h"
 #include "platform/print_target_qt.h"
 #include "platform/printer.h"
+#include "platform/screen.h"
 
 namespace {
 
@@ -170,8 +171,8 @@ bool PagePictureDraw(PictureBox& target, int screenFlag, int output, const std::
 bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::string& path, int slot) {
     g_outputError.clear();
     if (slot < 0 || slot >= kSheetSlots) return true;
-    BusyPointer busy;
-    PendingEventsRun();
+    Hourglass busy;
+    LetPendingEventsRun();
     const Sheet& sheet = Slot(slot);
     const bool screen = screenFlag != 0;
 
@@ -251,7 +252,7 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
         target.Line(0, T, W, T, kPageGuideColor);
         target.Line(0, H - U, W, H - U, kPageGuideColor);
     }
-    PendingEventsRun();
+    LetPendingEventsRun();
     return outputOk;
 }
 

@@ -7,7 +7,7 @@
 // paper rules, whatever a dialog last set on the printer.
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "picture/header_footer_template.h"
 #include "platform/gdi.h"
 

@@ -7,7 +7,7 @@
 #include "picture/picture_history.h"
 #include "picture/picture_state.h"
 #include "picture/picture_window.h"
-#include "platform/busy.h"
+#include "platform/hourglass.h"
 #include "platform/controls.h"
 #include "platform/date_time.h"
 #include "platform/msgbox.h"
@@ -47,7 +47,7 @@ public:
         kept_ = Korvan().stbInfo.Panels("INFO").Text;
         Korvan().stbInfo.Panels("INFO").Text = kPictureBusyText;
         ControlsChanged();
-        PendingEventsRun();
+        LetPendingEventsRun();
     }
     ~BusyPanel() {
         if (!show_) return;
@@ -150,8 +150,8 @@ void PictureDataLineRead(const std::string& line) {
 }
 
 bool PictureDataLoad(const std::string& path) {
-    BusyPointer busy;
-    PendingEventsRun();
+    Hourglass busy;
+    LetPendingEventsRun();
     const auto lines = ReadTextLines(path);
     if (!lines) return false;
     for (auto& record : Slot(kPageSlot).CourseParts) record.clear();
@@ -159,14 +159,14 @@ bool PictureDataLoad(const std::string& path) {
     PaperViewSize();
     ColorKeysSet(ViewColor);
     PictureWindowChanged();
-    PendingEventsRun();
+    LetPendingEventsRun();
     return true;
 }
 
 bool PictureDataWrite(const std::string& path, int n, bool newEntry) {
     if (n < 0 || n >= kSheetSlots) return false;
-    BusyPointer busy;
-    PendingEventsRun();
+    Hourglass busy;
+    LetPendingEventsRun();
     BusyPanel panel(newEntry);
     const Sheet& sheet = Slot(n);
     const double now = ClockNow();

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/course_document.h"
-#include "app/sheets.h"
+#include "document/course_document.h"
+#include "sheet/sheets.h"
 
 // Number of the last picture data file written in this run (0 at start).
 extern int PictureFileCount;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/trim.h"
+#include "document/trim.h"
 #include "picture/page_render.h"
 #include "picture/picture_data.h"
 #include "picture/picture_state.h"

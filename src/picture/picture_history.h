@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 class PictureHistory {
 public:

@@ -8,6 +8,5 @@ int PageSheetNo = 0;
 void ViewToolBarImageSet() {}
 void PictureFormShow() {}
 void PageFormShow() {}
-void HeaderFooterFontShow() {}
 void PaperSizeCheck() {}
 void PrintQualityCheck() {}

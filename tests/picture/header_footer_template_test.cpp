@@ -1,7 +1,7 @@
 // Header and footer templates: reading, the editor's two conversions and the presets.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "picture/header_footer_template.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "picture/picture_data.h"
 #include "picture/picture_history.h"
 #include "picture/picture_state.h"
