@@ -1,6 +1,5 @@
 // Placeholders for the picture window, the page setup and the printer probes until they land.
 #include "picture/picture_window.h"
-#include "picture/printer_probe.h"
 
 int PageSetupMode = 0;
 int PageSheetNo = 0;
@@ -8,5 +7,3 @@ int PageSheetNo = 0;
 void ViewToolBarImageSet() {}
 void PictureFormShow() {}
 void PageFormShow() {}
-void PaperSizeCheck() {}
-void PrintQualityCheck() {}
