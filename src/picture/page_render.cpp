@@ -14,6 +14,7 @@
 #include "platform/print_target_qt.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "print/part_print.h"
 
 namespace {
 
@@ -31,10 +32,6 @@ int TierOf(const std::string& record) {
 
 // The number of records of the chain (at most records 0 to 1000).
 int ChainCount(const Sheet& s) { return ChainLength(s.CourseParts); }
-
-// One record through the print routine of its draw code (the print side lands with its
-// routines; until then the page shows masks, header, footer and guides only).
-void RecordDraw(PrintTarget&, int, const std::string&, float, float, float, int) {}
 
 bool Pressed(const char* key) { return PictureWindow().tlbPaint.Buttons(key).Value != 0; }
 
@@ -201,7 +198,7 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
         for (int i = 0; i < count; ++i) {
             const std::string& record = sheet.CourseParts[static_cast<size_t>(i)];
             if (TierOf(record) != t) continue;
-            RecordDraw(target.Parts(), screenFlag, record, float(x0), float(y0), float(s), colorSet);
+            PartPrintDraw(target.Parts(), screenFlag, record, float(x0), float(y0), float(s), colorSet);
         }
     }
 
