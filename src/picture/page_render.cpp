@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "picture/picture_history.h"
 #include "picture/picture_state.h"
 #include "picture/picture_window.h"
 #include "platform/hourglass.h"
@@ -95,23 +96,20 @@ void PicturePageTarget::SetFont(const TemplateFont& font) {
     picture_.FontItalic = font.italic;
 }
 
-double PicturePageTarget::TextWidth(const std::string& text) const {
-    const int kept = picture_.ScaleMode;
-    auto& p = const_cast<PictureBox&>(picture_);
+namespace {
+// A text extent in twips, whatever the picture's own scale mode.
+double TwipsExtent(const PictureBox& picture, const std::string& text, bool width) {
+    auto& p = const_cast<PictureBox&>(picture);
+    const int kept = p.ScaleMode;
     p.ScaleMode = vbTwips;
-    const double w = p.TextWidth(text);
+    const double extent = width ? p.TextWidth(text) : p.TextHeight(text);
     p.ScaleMode = kept;
-    return w;
+    return extent;
 }
+}  // namespace
 
-double PicturePageTarget::TextHeight(const std::string& text) const {
-    const int kept = picture_.ScaleMode;
-    auto& p = const_cast<PictureBox&>(picture_);
-    p.ScaleMode = vbTwips;
-    const double h = p.TextHeight(text);
-    p.ScaleMode = kept;
-    return h;
-}
+double PicturePageTarget::TextWidth(const std::string& text) const { return TwipsExtent(picture_, text, true); }
+double PicturePageTarget::TextHeight(const std::string& text) const { return TwipsExtent(picture_, text, false); }
 
 void PicturePageTarget::Text(double x, double y, const std::string& text, Color color) {
     picture_.ScaleMode = vbTwips;
@@ -315,20 +313,6 @@ void TemplateDraw(const std::string& tmpl, const std::string& place, PageTarget&
     target.Text(at.x, at.y, text, kPageTextColor);
 }
 
-// The course name a sheet window's caption shows, between "ｺｰｽ名 [ " and " ]".
-std::string CaptionCourseName(const std::string& caption) {
-    std::vector<std::string> chars;
-    for (size_t i = 0; i < caption.size();) {
-        size_t n = 1;
-        while (i + n < caption.size() && (static_cast<unsigned char>(caption[i + n]) & 0xC0) == 0x80) ++n;
-        chars.push_back(caption.substr(i, n));
-        i += n;
-    }
-    std::string name;
-    for (size_t i = 7; i + 2 < chars.size(); ++i) name += chars[i];
-    return name;
-}
-
 }  // namespace
 
 void HeaderFooterDraw(const std::string& tmpl, const std::string& place, PageTarget& target, Color boxColor,
@@ -352,7 +336,7 @@ void HeaderFooterPrint(const std::string& tmpl, const std::string& place, PageTa
     }
     int w = 0, h = 0;
     SlotPageTwips(sheet, w, h);
-    TemplateDraw(tmpl, place, printerPage, kPageMaskColor, sheet, CaptionCourseName(sheet.Caption),
+    TemplateDraw(tmpl, place, printerPage, kPageMaskColor, sheet, PictureCaptionName(sheet.Caption),
                  sheet.PrintOutScale, w, h, true);
     printer.SetPaperSize(keptPaper);
 }

@@ -90,12 +90,16 @@ bool PictureLinkLinked(const std::string& link) {
     return link.size() >= 8 && Trim(link.substr(7)).compare(0, 1, "T") == 0;
 }
 
-std::string PictureTitle(const std::string& caption, double when) {
+std::string PictureCaptionName(const std::string& caption) {
     // The caption is "ｺｰｽ名 [ " name " ]": its first 7 characters and its last 2 are not the name.
     const std::vector<std::string> chars = Characters(caption);
     std::string name;
     for (size_t i = 7; i + 2 < chars.size(); ++i) name += chars[i];
-    return name + " " + DateTimeText(when);
+    return name;
+}
+
+std::string PictureTitle(const std::string& caption, double when) {
+    return PictureCaptionName(caption) + " " + DateTimeText(when);
 }
 
 bool PageSettingsCopy(const Sheet& from, Sheet& to) {

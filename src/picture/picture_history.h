@@ -62,6 +62,8 @@ std::string PictureLinkNumber(const std::string& link);
 int PictureLinkSlot(const std::string& link);
 bool PictureLinkLinked(const std::string& link);
 
+// The course name a sheet window's caption shows between "ｺｰｽ名 [ " and " ]".
+std::string PictureCaptionName(const std::string& caption);
 // A history title: the course name the sheet's caption shows ("ｺｰｽ名 [ " name " ]"), a blank
 // and the date and time the picture was made.
 std::string PictureTitle(const std::string& caption, double when);

@@ -146,39 +146,23 @@ TEST_F(PageRenderRun, TiersAreDrawnInTurnAndRecordsOfNoShapeAreSkipped) {
     slot.CourseParts[1] = MakeRecord(6, 1, 1, 0, 0, 100, 50);   // tier 0
     slot.CourseParts[2] = "69100000000.0000000.00";             // no such draw code
     slot.CourseParts[3] = MakeRecord(6, 1, 1, 0, 2, 200, 100);  // tier 2
-    auto drawn = [&](std::vector<int> shown) {
-        // The records drawn, told apart by where they stand: each alone first, then all.
-        std::vector<double> firsts;
-        for (int i : shown) {
-            Sheet alone = slot;
-            alone.CourseParts.fill(std::string());
-            alone.CourseParts[0] = slot.CourseParts[static_cast<size_t>(i)];
-            std::swap(Sheets[kPageSlot], alone);
-            RecordingPageTarget page(kA4W, kA4H, 15);
-            PagePictureDraw(page, 1, 0, "", kPageSlot);
-            std::swap(Sheets[kPageSlot], alone);
-            firsts.push_back(page.PartCalls().empty() ? -1 : page.PartCalls().front().x1);
-        }
-        return firsts;
-    };
-    const std::vector<double> alone = drawn({0, 1, 2, 3});
-    EXPECT_EQ(alone[2], -1) << "a record of no shape draws nothing";
-    RecordingPageTarget page(kA4W, kA4H, 15);
-    PagePictureDraw(page, 1, 0, "", kPageSlot);
-    ASSERT_FALSE(page.PartCalls().empty());
-    EXPECT_EQ(page.PartCalls().front().x1, alone[1]) << "the tier-0 part first";
-    // The tier-2 parts follow in chain order: the first of them starts right after the tier-0 calls.
-    RecordingPageTarget tierZero(kA4W, kA4H, 15);
-    {
+    // The part calls of a page holding only the chosen records of the course.
+    auto render = [&slot](std::vector<size_t> records) {
         Sheet only = slot;
         only.CourseParts.fill(std::string());
-        only.CourseParts[0] = slot.CourseParts[1];
+        for (size_t k = 0; k < records.size(); ++k) only.CourseParts[k] = slot.CourseParts[records[k]];
         std::swap(Sheets[kPageSlot], only);
-        PagePictureDraw(tierZero, 1, 0, "", kPageSlot);
+        RecordingPageTarget page(kA4W, kA4H, 15);
+        PagePictureDraw(page, 1, 0, "", kPageSlot);
         std::swap(Sheets[kPageSlot], only);
-    }
-    ASSERT_GT(page.PartCalls().size(), tierZero.PartCalls().size());
-    EXPECT_EQ(page.PartCalls()[tierZero.PartCalls().size()].x1, alone[0]);
+        return page.PartCalls();
+    };
+    const auto tier2First = render({0}), tier0 = render({1}), none = render({2});
+    EXPECT_TRUE(none.empty()) << "a record of no shape draws nothing";
+    const auto all = render({0, 1, 2, 3});
+    ASSERT_GT(all.size(), tier0.size());
+    EXPECT_EQ(all.front(), tier0.front()) << "the tier-0 part first";
+    EXPECT_EQ(all[tier0.size()], tier2First.front()) << "then the tier-2 parts in chain order";
 }
 
 TEST_F(PageRenderRun, MasksStopOnePixelShortOfTheirMarginLines) {
