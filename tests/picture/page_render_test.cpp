@@ -280,6 +280,13 @@ TEST_F(PageRenderRun, HeaderAndFooterPlacesAndTheirBoxes) {
         }
         EXPECT_EQ(page.font, (TemplateFont{"IPAGothic", 10, false, false})) << "the target's font comes back";
     }
+    // The fields: the fixed clock in the Japanese long forms, the slot's names.
+    Sheets[kPageSlot].CourseMaker = "作者";
+    RecordingPageTarget fields(W, H, 15);
+    HeaderFooterDraw(prefix + "\\{D\\{T|\\{M", "H_Left", fields, 0xFFFFFF, kPageSlot, 1);
+    ASSERT_EQ(fields.texts.size(), 1u);
+    EXPECT_EQ(fields.texts[0].text, " 2026年12月26日土曜日 15時00分00秒| 作者");
+
     RecordingPageTarget page(W, H, 15);
     HeaderFooterDraw(prefix + "x", "Middle", page, 0xFFFFFF, kPageSlot, 1);
     HeaderFooterDraw("", "H_Left", page, 0xFFFFFF, kPageSlot, 1);
