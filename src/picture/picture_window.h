@@ -16,6 +16,9 @@ extern int PageSheetNo;
 void ViewToolBarImageSet();
 // Shows the picture window, modeless.
 void PictureFormShow();
+// True while the picture window is open; its status text shown again from slot 10.
+bool PictureFormOpen();
+void PictureStatusShow();
 // The page setup dialog and the default header/footer font dialog, modal.
 void PageFormShow();
 void HeaderFooterFontShow();

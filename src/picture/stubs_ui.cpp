@@ -6,4 +6,5 @@ int PageSheetNo = 0;
 
 void ViewToolBarImageSet() {}
 void PictureFormShow() {}
-void PageFormShow() {}
+bool PictureFormOpen() { return false; }
+void PictureStatusShow() {}
