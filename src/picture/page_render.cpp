@@ -66,23 +66,44 @@ PicturePageTarget::~PicturePageTarget() = default;
 PrintTarget& PicturePageTarget::Parts() { return *parts_; }
 double PicturePageTarget::TwipsPerPixelX() const { return ScreenTwipsX; }
 double PicturePageTarget::TwipsPerPixelY() const { return ScreenTwipsY; }
-double PicturePageTarget::WidthTwips() const { return double(picture_.PixelWidth()) * ScreenTwipsX; }
-double PicturePageTarget::HeightTwips() const { return double(picture_.PixelHeight()) * ScreenTwipsY; }
+
+namespace {
+// A measure of the picture in its own twips, the unit its drawing methods take, whatever its
+// scale mode.
+template <typename Measure>
+double InTwips(const PictureBox& picture, Measure measure) {
+    auto& p = const_cast<PictureBox&>(picture);
+    const int kept = p.ScaleMode;
+    p.ScaleMode = vbTwips;
+    const double value = measure(p);
+    p.ScaleMode = kept;
+    return value;
+}
+}  // namespace
+
+double PicturePageTarget::WidthTwips() const {
+    return InTwips(picture_, [](PictureBox& p) { return p.ScaleWidth(); });
+}
+double PicturePageTarget::HeightTwips() const {
+    return InTwips(picture_, [](PictureBox& p) { return p.ScaleHeight(); });
+}
 void PicturePageTarget::Clear() {
     picture_.SetBackColor(0xFFFFFF);
     picture_.Cls();
 }
 
 void PicturePageTarget::FilledBox(double x1, double y1, double x2, double y2, Color color) {
-    picture_.ScaleMode = vbTwips;
-    picture_.Line(float(x1), float(y1), float(x2), float(y2), color, true, true);
-    picture_.ScaleMode = vbPixels;
+    InTwips(picture_, [&](PictureBox& p) {
+        p.Line(float(x1), float(y1), float(x2), float(y2), color, true, true);
+        return 0.0;
+    });
 }
 
 void PicturePageTarget::Line(double x1, double y1, double x2, double y2, Color color) {
-    picture_.ScaleMode = vbTwips;
-    picture_.Line(float(x1), float(y1), float(x2), float(y2), color);
-    picture_.ScaleMode = vbPixels;
+    InTwips(picture_, [&](PictureBox& p) {
+        p.Line(float(x1), float(y1), float(x2), float(y2), color);
+        return 0.0;
+    });
 }
 
 TemplateFont PicturePageTarget::Font() const {
@@ -96,30 +117,23 @@ void PicturePageTarget::SetFont(const TemplateFont& font) {
     picture_.FontItalic = font.italic;
 }
 
-namespace {
-// A text extent in twips, whatever the picture's own scale mode.
-double TwipsExtent(const PictureBox& picture, const std::string& text, bool width) {
-    auto& p = const_cast<PictureBox&>(picture);
-    const int kept = p.ScaleMode;
-    p.ScaleMode = vbTwips;
-    const double extent = width ? p.TextWidth(text) : p.TextHeight(text);
-    p.ScaleMode = kept;
-    return extent;
+double PicturePageTarget::TextWidth(const std::string& text) const {
+    return InTwips(picture_, [&text](PictureBox& p) { return p.TextWidth(text); });
 }
-}  // namespace
-
-double PicturePageTarget::TextWidth(const std::string& text) const { return TwipsExtent(picture_, text, true); }
-double PicturePageTarget::TextHeight(const std::string& text) const { return TwipsExtent(picture_, text, false); }
+double PicturePageTarget::TextHeight(const std::string& text) const {
+    return InTwips(picture_, [&text](PictureBox& p) { return p.TextHeight(text); });
+}
 
 void PicturePageTarget::Text(double x, double y, const std::string& text, Color color) {
-    picture_.ScaleMode = vbTwips;
-    const Color kept = picture_.ForeColor;
-    picture_.ForeColor = color;
-    picture_.CurrentX = float(x);
-    picture_.CurrentY = float(y);
-    picture_.Print(text);
-    picture_.ForeColor = kept;
-    picture_.ScaleMode = vbPixels;
+    InTwips(picture_, [&](PictureBox& p) {
+        const Color kept = p.ForeColor;
+        p.ForeColor = color;
+        p.CurrentX = float(x);
+        p.CurrentY = float(y);
+        p.Print(text);
+        p.ForeColor = kept;
+        return 0.0;
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
