@@ -14,6 +14,7 @@
 #include "platform/picture_export.h"
 #include "platform/print_target_qt.h"
 #include "platform/printer.h"
+#include "platform/printer_page.h"
 #include "platform/screen.h"
 #include "print/part_print.h"
 
@@ -134,6 +135,35 @@ void PicturePageTarget::Text(double x, double y, const std::string& text, Color 
         p.ForeColor = kept;
         return 0.0;
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The printer's page
+
+PrintTarget& PrinterPageTarget::Parts() { return surface_.Parts(); }
+double PrinterPageTarget::TwipsPerPixelX() const { return surface_.TwipsPerPixelX(); }
+double PrinterPageTarget::TwipsPerPixelY() const { return surface_.TwipsPerPixelY(); }
+double PrinterPageTarget::WidthTwips() const { return surface_.WidthTwips(); }
+double PrinterPageTarget::HeightTwips() const { return surface_.HeightTwips(); }
+void PrinterPageTarget::FilledBox(double x1, double y1, double x2, double y2, Color color) {
+    surface_.FilledBox(x1, y1, x2, y2, color);
+}
+void PrinterPageTarget::Line(double x1, double y1, double x2, double y2, Color color) {
+    surface_.Line(x1, y1, x2, y2, color);
+}
+TemplateFont PrinterPageTarget::Font() const {
+    return {surface_.FontName, surface_.FontSize, surface_.FontBold, surface_.FontItalic};
+}
+void PrinterPageTarget::SetFont(const TemplateFont& font) {
+    surface_.FontName = font.name;
+    surface_.FontSize = font.size;
+    surface_.FontBold = font.bold;
+    surface_.FontItalic = font.italic;
+}
+double PrinterPageTarget::TextWidth(const std::string& text) const { return surface_.TextWidth(text); }
+double PrinterPageTarget::TextHeight(const std::string& text) const { return surface_.TextHeight(text); }
+void PrinterPageTarget::Text(double x, double y, const std::string& text, Color color) {
+    surface_.Text(x, y, text, color);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -62,6 +62,30 @@ private:
     std::unique_ptr<PrintTarget> parts_;
 };
 
+class PrinterPageSurface;
+
+// The printer's page as a page target: the open document of the printer object.
+class PrinterPageTarget : public PageTarget {
+public:
+    explicit PrinterPageTarget(PrinterPageSurface& surface) : surface_(surface) {}
+    PrintTarget& Parts() override;
+    double TwipsPerPixelX() const override;
+    double TwipsPerPixelY() const override;
+    double WidthTwips() const override;
+    double HeightTwips() const override;
+    void Clear() override {}
+    void FilledBox(double x1, double y1, double x2, double y2, Color color) override;
+    void Line(double x1, double y1, double x2, double y2, Color color) override;
+    TemplateFont Font() const override;
+    void SetFont(const TemplateFont& font) override;
+    double TextWidth(const std::string& text) const override;
+    double TextHeight(const std::string& text) const override;
+    void Text(double x, double y, const std::string& text, Color color) override;
+
+private:
+    PrinterPageSurface& surface_;
+};
+
 // Header and footer texts are black on the white page, whatever the desktop's theme.
 inline constexpr Color kPageTextColor = 0x000000;
 inline constexpr Color kPageMaskColor = 0xFFFFFF;

@@ -19,6 +19,7 @@
 #include "picture/page_render.h"
 #include "picture_fixture.h"
 #include "platform/picture.h"
+#include "platform/printer_page.h"
 #include "platform/program_folders.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
@@ -503,6 +504,36 @@ TEST_F(PageRenderRun, ThePrinterBranchAndHeaderFooterPrint) {
     EXPECT_DOUBLE_EQ(printer.texts[0].y, std::nearbyint(10 * 57.6));
     EXPECT_DOUBLE_EQ(printer.texts[1].y, kA3H - 12 * 57.6 - 200);
     EXPECT_EQ(Printer().PaperSize(), 5) << "the printer's paper is put back";
+}
+
+TEST_F(PageRenderRun, APagePrintedOnThePrinterObject) {
+    StandardPicture(1);
+    if (HasFatalFailure()) return;
+    Sheet& slot = Sheets[kPageSlot];
+    slot.HeaderNumber = 18;
+    slot.FooterNumber = 17;
+    const std::string pdf = FilePath("page.pdf");
+    Printer().SetOutputFile(pdf);
+    {
+        PrinterPageSurface surface(Printer());
+        ASSERT_TRUE(surface.Ready());
+        PrinterPageTarget page(surface);
+        EXPECT_EQ(page.WidthTwips(), kA4W);
+        EXPECT_EQ(page.TwipsPerPixelX(), 2);
+        surface.FontName = "IPAGothic";
+        surface.FontSize = 12;
+        EXPECT_GT(page.TextWidth("ｺｰｽ"), 0);
+        EXPECT_GT(page.TextHeight("ｺｰｽ"), 0);
+        PagePictureDraw(page, 0, 0, "", kPageSlot);
+        SheetNo = 0;
+        HeaderFooterPrint("\\{F{IPAGothic}\\{S{10}\\{B{0}\\{I{0}\\{C", "H_Center", page);
+        EXPECT_EQ(surface.FontName, "IPAGothic") << "the printer's font comes back";
+    }
+    EXPECT_TRUE(Printer().EndDoc());
+    const auto bytes = ReadFileBytes(pdf);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 4), "%PDF");
+    Printer().SetOutputFile("");
 }
 
 TEST_F(PageRenderRun, StandardLayoutsOnA4PortraitAndA3LandscapeForAPerson) {
