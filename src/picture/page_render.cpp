@@ -35,6 +35,19 @@ int TierOf(const std::string& record) {
 // The number of records of the chain (at most records 0 to 1000).
 int ChainCount(const Sheet& s) { return ChainLength(s.CourseParts); }
 
+// The font of a surface with the four font fields of a picture box, and back.
+template <typename Surface>
+TemplateFont FontOf(const Surface& s) {
+    return {s.FontName, s.FontSize, s.FontBold, s.FontItalic};
+}
+template <typename Surface>
+void FontSet(Surface& s, const TemplateFont& font) {
+    s.FontName = font.name;
+    s.FontSize = font.size;
+    s.FontBold = font.bold;
+    s.FontItalic = font.italic;
+}
+
 bool Pressed(const char* key) { return PictureWindow().tlbPaint.Buttons(key).Value != 0; }
 
 struct Band {
@@ -107,16 +120,8 @@ void PicturePageTarget::Line(double x1, double y1, double x2, double y2, Color c
     });
 }
 
-TemplateFont PicturePageTarget::Font() const {
-    return {picture_.FontName, picture_.FontSize, picture_.FontBold, picture_.FontItalic};
-}
-
-void PicturePageTarget::SetFont(const TemplateFont& font) {
-    picture_.FontName = font.name;
-    picture_.FontSize = font.size;
-    picture_.FontBold = font.bold;
-    picture_.FontItalic = font.italic;
-}
+TemplateFont PicturePageTarget::Font() const { return FontOf(picture_); }
+void PicturePageTarget::SetFont(const TemplateFont& font) { FontSet(picture_, font); }
 
 double PicturePageTarget::TextWidth(const std::string& text) const {
     return InTwips(picture_, [&text](PictureBox& p) { return p.TextWidth(text); });
@@ -151,15 +156,8 @@ void PrinterPageTarget::FilledBox(double x1, double y1, double x2, double y2, Co
 void PrinterPageTarget::Line(double x1, double y1, double x2, double y2, Color color) {
     surface_.Line(x1, y1, x2, y2, color);
 }
-TemplateFont PrinterPageTarget::Font() const {
-    return {surface_.FontName, surface_.FontSize, surface_.FontBold, surface_.FontItalic};
-}
-void PrinterPageTarget::SetFont(const TemplateFont& font) {
-    surface_.FontName = font.name;
-    surface_.FontSize = font.size;
-    surface_.FontBold = font.bold;
-    surface_.FontItalic = font.italic;
-}
+TemplateFont PrinterPageTarget::Font() const { return FontOf(surface_); }
+void PrinterPageTarget::SetFont(const TemplateFont& font) { FontSet(surface_, font); }
 double PrinterPageTarget::TextWidth(const std::string& text) const { return surface_.TextWidth(text); }
 double PrinterPageTarget::TextHeight(const std::string& text) const { return surface_.TextHeight(text); }
 void PrinterPageTarget::Text(double x, double y, const std::string& text, Color color) {
