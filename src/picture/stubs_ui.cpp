@@ -1,4 +1,4 @@
-// Placeholders for the picture window, the page setup and the printer probes until they land.
+// Placeholders for the picture window until it lands.
 #include "picture/picture_window.h"
 
 int PageSetupMode = 0;
