@@ -22,6 +22,9 @@ struct Sheet {
     bool SheetChanged = false;
     std::string FileName;
     std::string Caption;                        // the caption its window shows
+    // Which sheet this is: every new sheet takes a new serial, so a later sheet in the same slot
+    // is never taken for an earlier one (a picture's page settings go back only to its own).
+    long long SheetSerial = 0;
 
     // The document.
     int CircuitType = 6;                        // 1 Oval, 6 Jr
@@ -86,6 +89,9 @@ extern std::array<std::string, 4> RecentFileName;
 // Program-wide values of the sheets.
 extern int ActiveCircuit;            // circuit digit of new sheets and of the active sheet
 extern int StartAction;
+
+// A serial no sheet of this run has had yet.
+long long NewSheetSerial();
 
 // Number of parts in a chain: the records before the first one that is empty after trimming
 // blanks (at most 1001).
