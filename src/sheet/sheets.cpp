@@ -20,6 +20,11 @@ PictureBox& CoursePicture(int slot) {
     return *p;
 }
 
+long long NewSheetSerial() {
+    static long long last = 0;
+    return ++last;
+}
+
 bool RecordEmpty(const std::string& record) {
     return record.find_first_not_of(" \t") == std::string::npos;
 }

@@ -27,6 +27,9 @@ struct Sheet {
     std::string FileName;
     CHLDFORM* SheetForm = nullptr;              // the sheet window, when one exists
     std::string Caption;                        // the sheet window's caption
+    // Which sheet this is: every new sheet takes a new serial, so a later sheet in the same slot
+    // is never taken for an earlier one (a picture's page settings go back only to its own).
+    long long SheetSerial = 0;
 
     // The document.
     int CircuitType = 6;                        // 1 Oval, 6 Jr
@@ -95,6 +98,9 @@ extern int StartAction;
 // The course picture of a slot: the picture box its sheet window shows. It exists whether or
 // not a window does, so the engine can draw with no window (tests, the page picture).
 PictureBox& CoursePicture(int slot);
+
+// A serial no sheet of this run has had yet.
+long long NewSheetSerial();
 
 // Number of parts in a chain: the records before the first one that is empty after trimming
 // blanks (at most 1001).

@@ -3,18 +3,15 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTime>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,6 +24,7 @@
 #include "picture/preview_layout.h"
 #include "picture/printer_probe.h"
 #include "platform/common_dialogs.h"
+#include "platform/date_time.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/picture_view.h"
@@ -96,9 +94,8 @@ void Separator(QWidget* parent, int top) {
 // The values the field codes stand for in the previews: the system's long date and time, the
 // course name and the maker of the slot being set up.
 TemplateFields PreviewFields(const Sheet& s) {
-    const QLocale locale = QLocale::system();
-    return {locale.toString(QDate::currentDate(), QLocale::LongFormat).toStdString(),
-            locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString(), s.CourseTitle, s.CourseMaker};
+    const double now = ClockNow();
+    return {LongDateText(now), LongTimeText(now), s.CourseTitle, s.CourseMaker};
 }
 
 // A small page, upright or lying, beside the orientation options.
