@@ -4,12 +4,8 @@
 // the table it stands for, and read at the active slot SheetNo.
 // No Qt here.
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
-
-class PictureBox;
-class CHLDFORM;
 
 inline constexpr int kSheetSlots = 11;          // 0..9 sheets, 10 the page picture
 inline constexpr int kPageSlot = 10;
@@ -25,8 +21,7 @@ struct Sheet {
     bool SheetUsed = false;
     bool SheetChanged = false;
     std::string FileName;
-    CHLDFORM* SheetForm = nullptr;              // the sheet window, when one exists
-    std::string Caption;                        // the sheet window's caption
+    std::string Caption;                        // the caption its window shows
     // Which sheet this is: every new sheet takes a new serial, so a later sheet in the same slot
     // is never taken for an earlier one (a picture's page settings go back only to its own).
     long long SheetSerial = 0;
@@ -94,10 +89,6 @@ extern std::array<std::string, 4> RecentFileName;
 // Program-wide values of the sheets.
 extern int ActiveCircuit;            // circuit digit of new sheets and of the active sheet
 extern int StartAction;
-
-// The course picture of a slot: the picture box its sheet window shows. It exists whether or
-// not a window does, so the engine can draw with no window (tests, the page picture).
-PictureBox& CoursePicture(int slot);
 
 // A serial no sheet of this run has had yet.
 long long NewSheetSerial();

@@ -20,7 +20,7 @@
 #include "platform/printer.h"
 #include "ui/dialog_exec.h"
 #include "ui/korvan.h"
-#include "ui/text_helpers.h"
+#include "ui/option_dialog.h"
 #include "ui/twips.h"
 
 namespace {
@@ -116,13 +116,7 @@ HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
     QGuiApplication::restoreOverrideCursor();
 }
 
-void HFDEFFON::cobFontSize_Change(int row) {
-    QLineEdit* edit = cobFontSize[row]->lineEdit();
-    TextBoxState box{edit->text().toStdString(), edit->cursorPosition(), 0};
-    if (!TextNumberCheck(box)) return;
-    edit->setText(Q(box.Text));
-    edit->setCursorPosition(box.SelStart);
-}
+void HFDEFFON::cobFontSize_Change(int row) { TextNumberCheck(*cobFontSize[row]->lineEdit()); }
 
 void HFDEFFON::cmdDialog_Click(int row) {
     FontChoice font{cobFontName[row]->currentText().toStdString(), SizeOfText(cobFontSize[row]->currentText()),

@@ -33,7 +33,8 @@
 #include "ui/dialog_exec.h"
 #include "ui/hdeditfr.h"
 #include "ui/korvan.h"
-#include "ui/text_helpers.h"
+#include "ui/option_dialog.h"
+#include "platform/text_helpers.h"
 #include "ui/twips.h"
 
 namespace {
@@ -323,12 +324,7 @@ void PAGEFORM::NumberBoxChange(int index) {
         const QSignalBlocker block(box.spn);
         box.spn->setValue(spin);
     }
-    if (!NumberBoxEditing) return;
-    TextBoxState state{box.txt->text().toStdString(), box.txt->cursorPosition(), 0};
-    if (TextNumberCheck(state)) {
-        box.txt->setText(Q(state.Text));
-        box.txt->setCursorPosition(state.SelStart);
-    }
+    if (NumberBoxEditing) TextNumberCheck(*box.txt);
 }
 
 void PAGEFORM::NumberBoxSet(int index, double value) {
@@ -350,7 +346,7 @@ void PAGEFORM::NumberBox_GotFocus(int index) {
     }
     const double value = TextValue(box.txt->text().toStdString());
     box.txt->setText(Q(NumberBoxBareText(value)));
-    box.txt->selectAll();
+    TextSelectAll(*box.txt);
     NumberBoxEditing = true;
 }
 
@@ -364,14 +360,8 @@ bool PAGEFORM::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         for (int k = 0; k < static_cast<int>(boxes_.size()); ++k) {
             if (boxes_[static_cast<size_t>(k)].txt != watched) continue;
-            if (e->type() == QEvent::FocusIn) {
-                NumberBox_GotFocus(k);
-                // The caret the click puts in would undo the selection.
-                QLineEdit* txt = boxes_[static_cast<size_t>(k)].txt;
-                QTimer::singleShot(0, txt, [txt] { if (txt->hasFocus()) txt->selectAll(); });
-            } else {
-                NumberBox_LostFocus(k);
-            }
+            if (e->type() == QEvent::FocusIn) NumberBox_GotFocus(k);
+            else NumberBox_LostFocus(k);
         }
     }
     return QDialog::eventFilter(watched, e);

@@ -15,6 +15,7 @@
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
+#include "editing/parts_place.h"
 #include "editing/scale_list.h"
 #include "picture/page_render.h"
 #include "picture_fixture.h"
@@ -63,7 +64,7 @@ protected:
         for (const auto& [kind, direction] : circuit == 1 ? korvan_test::kOvalStandardSet : korvan_test::kJrStandardSet) {
             PlaceKind = kind;
             PlaceDirection = direction;
-            ASSERT_TRUE(PartsPlace(CoursePicture(0), false, false));
+            ASSERT_TRUE(PartsPlace(false, false));
         }
         ASSERT_GT(s.CourseWidth, 0);
         ASSERT_FALSE(PictureNew(0).empty());
