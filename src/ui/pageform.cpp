@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sheet/sheets.h"
 #include "picture/header_footer_template.h"
 #include "picture/page_setup_tables.h"
 #include "picture/picture_window.h"
@@ -28,13 +27,14 @@
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/picture_view.h"
-#include "platform/screen.h"
 #include "platform/printer.h"
+#include "platform/screen.h"
+#include "platform/text_helpers.h"
+#include "sheet/sheets.h"
 #include "ui/dialog_exec.h"
 #include "ui/hdeditfr.h"
 #include "ui/korvan.h"
 #include "ui/option_dialog.h"
-#include "platform/text_helpers.h"
 #include "ui/twips.h"
 
 namespace {
