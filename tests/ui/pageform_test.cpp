@@ -494,6 +494,7 @@ TEST_F(PageFormBands, TheUserEntryShowsItsEditKeyAndTheLabelAsksTheTimerForARepa
         const QImage emptyFooter = f.FooterPicture().ToImage();
         f.cobHeader->setCurrentIndex(1);
         EXPECT_FALSE(f.cmdHeader->isHidden());
+        EXPECT_EQ(f.cmdHeader->text().toStdString(), "ﾍｯﾀﾞｰの編集");
         EXPECT_EQ(f.HeaderPicture().ToImage(), header);
         f.cobHeader->setCurrentIndex(2);
         EXPECT_TRUE(f.cmdHeader->isHidden());
