@@ -15,6 +15,7 @@
 #include "catalogue/part_size.h"
 #include "editing/parts_place.h"
 #include "catalogue/record.h"
+#include "editing/parts_place.h"
 #include "editing/scale_list.h"
 #include "picture/page_render.h"
 #include "picture_fixture.h"
