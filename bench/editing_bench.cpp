@@ -2,7 +2,7 @@
 // chain again, the redraw of a course and an undo.
 #include <benchmark/benchmark.h>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/placement.h"
 #include "catalogue/turning.h"
 #include "catalogue/record.h"

@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/names.h"
 #include "catalogue/part_size.h"

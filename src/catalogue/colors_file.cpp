@@ -2,8 +2,8 @@
 // folders. The colour dialog writes the file into the settings folder (the program folder may
 // not be writable), so a file there is the user's own and comes before the one shipped beside
 // the program.
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "platform/textfile.h"
 

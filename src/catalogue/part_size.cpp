@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
 

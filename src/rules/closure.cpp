@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/record.h"
 #include "editing/marks.h"
 #include "editing/selection.h"

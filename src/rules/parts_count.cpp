@@ -1,6 +1,6 @@
 #include "rules/parts_count.h"
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/names.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"

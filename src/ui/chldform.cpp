@@ -13,9 +13,9 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "editing/command_state.h"
 #include "editing/scale_list.h"

@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture.h"

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "platform/fonts.h"
 #include "ui/dialog_exec.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "platform/msgbox.h"
 #include "ui/twips.h"

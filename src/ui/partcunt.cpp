@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/names.h"
 #include "platform/controls.h"
 #include "rules/parts_count.h"

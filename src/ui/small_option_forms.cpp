@@ -9,7 +9,7 @@
 #include <cfloat>
 
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "editing/scale_list.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"

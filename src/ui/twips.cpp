@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 int TwipsToPixels(double twips, int twipsPerPixel) {
     return static_cast<int>(std::lround(twips / std::max(1, twipsPerPixel)));

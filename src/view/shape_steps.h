@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "view/draw_frame.h"
 
 namespace shape_steps {

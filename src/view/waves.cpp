@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "view/draw_frame.h"
 #include "view/part_shapes.h"

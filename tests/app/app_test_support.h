@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include <QCoreApplication>
 
 #include "platform/controls.h"

@@ -1,8 +1,8 @@
 // The version-1.13 reader and writer and the older layouts, on lines and sheet records alone.
 #include <gtest/gtest.h>
 
-#include "app/course_document.h"
-#include "app/old_course_document.h"
+#include "document/course_document.h"
+#include "document/old_course_document.h"
 #include "catalogue/record.h"
 
 namespace {

@@ -7,11 +7,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "app/course_document.h"
-#include "app/course_file.h"
-#include "app/settings.h"
+#include "document/course_document.h"
+#include "document/course_file.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "app_test_support.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"

@@ -2,8 +2,8 @@
 // the minima and the bars.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "app_test_support.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"

@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/course_file.h"
-#include "app/settings.h"
+#include "document/course_file.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"

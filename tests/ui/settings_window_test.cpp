@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "platform/textfile.h"
 #include "ui/tool_bars.h"
 #include "ui_fixture.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "catalogue/colors.h"
 #include "catalogue/names.h"

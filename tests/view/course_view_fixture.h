@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "platform/picture.h"

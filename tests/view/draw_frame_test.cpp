@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "platform/gdi.h"

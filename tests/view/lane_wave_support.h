@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "platform/gdi.h"
 #include "support/part_sizes.h"

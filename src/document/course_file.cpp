@@ -1,4 +1,4 @@
-#include "app/course_file.h"
+#include "document/course_file.h"
 
 #include <cctype>
 
@@ -10,12 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/course_document.h"
-#include "app/old_course_document.h"
-#include "app/settings.h"
+#include "document/course_document.h"
+#include "document/old_course_document.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
-#include "app/trim.h"
+#include "sheet/sheets.h"
+#include "document/trim.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "editing/command_state.h"

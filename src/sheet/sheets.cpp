@@ -1,4 +1,4 @@
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 #include "platform/picture.h"
 

@@ -2,7 +2,7 @@
 // folder of the original platform.
 #include <QStandardPaths>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "platform/textfile.h"
 
 std::string SettingsDefaultFolder() {

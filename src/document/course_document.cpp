@@ -1,4 +1,4 @@
-#include "app/course_document.h"
+#include "document/course_document.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/trim.h"
+#include "document/trim.h"
 #include "platform/numbers.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 inline constexpr const char* kCourseHeader = "Korvane Track Drafterix for Win 32 Ver.";    // 39
 inline constexpr const char* kCourseHeaderOld1 = "Kor van Track Drafterix for Win 32 Ver.";  // 39

@@ -1,11 +1,11 @@
-#include "app/settings.h"
+#include "document/settings.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 
-#include "app/sheets.h"
-#include "app/trim.h"
+#include "sheet/sheets.h"
+#include "document/trim.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
