@@ -7,4 +7,3 @@
 void ToolBarArrange() {}
 
 void ColorOptionShow() {}
-void InfoFormShow() {}
