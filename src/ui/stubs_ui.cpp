@@ -6,4 +6,3 @@
 
 void ToolBarArrange() {}
 
-void ColorOptionShow() {}
