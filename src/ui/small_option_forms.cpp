@@ -11,6 +11,7 @@
 #include "app/sheet_life.h"
 #include "sheet/sheets.h"
 #include "editing/scale_list.h"
+#include "rules/closure.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
