@@ -15,6 +15,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "platform/picture_view.h"
+#include "platform/screen.h"
 #include "sheet/sheets.h"
 #include "ui/dialog_commands.h"
 #include "ui/dialog_exec.h"
