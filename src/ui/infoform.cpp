@@ -37,7 +37,7 @@ std::string CountText(long long value) { return Format(static_cast<double>(value
 
 }  // namespace
 
-INFOFORM::INFOFORM(QWidget* parent) : OptionDialog("INFOFORM", "ｺｰｽ ｲﾝﾌｫﾒｰｼｮﾝ", 6000, 6360, parent) {
+INFOFORM::INFOFORM(QWidget* parent) : OptionDialog("INFOFORM", "ｺｰｽ ｲﾝﾌｫﾒｰｼｮﾝ", 6000, 5640, parent) {
     struct Row { const char* caption; const char* name; QLabel** label; };
     const Row rows[] = {{"ｺｰｽ名", "lblCourseName", &lblCourseName}, {"作成者名", "lblMaker", &lblMaker},
                         {"作成日時", "lblAddDate", &lblAddDate},     {"更新日時", "lblUpDate", &lblUpDate},
@@ -62,7 +62,8 @@ INFOFORM::INFOFORM(QWidget* parent) : OptionDialog("INFOFORM", "ｺｰｽ ｲﾝ
         lblTotal[n] = BoldLabel(this, QString("lblTotal%1").arg(i), 3840, top + i * 300, 1200, 0xFF0000);
     }
     // Read-only: OK is its one button.
-    OkPlace(4740, 5880);
+    // Rows 6 to 9 never show (no category of theirs has a name): OK stands where they would.
+    OkPlace(4740, 5130);
 }
 
 void INFOFORM::showEvent(QShowEvent* event) {
