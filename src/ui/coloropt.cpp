@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,14 +125,11 @@ COLOROPT::COLOROPT(QWidget* parent) : OptionDialog("COLOROPT", "ﾊﾟｰﾂ色�
 
 COLOROPT::~COLOROPT() { pctParts->SetPicture(nullptr); }
 
+// The window's activation. Only its first: a message box closing over the dialog must not
+// write the boxes again over the stored colour that a refusal has just shown.
 void COLOROPT::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     PartsTempPaint();
-}
-
-bool COLOROPT::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && ColorLoadDone) PartsTempPaint();
-    return QDialog::event(event);
 }
 
 int COLOROPT::ChosenGroup() const {

@@ -70,7 +70,6 @@ public:
 protected:
     bool OkClick() override;
     void showEvent(QShowEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     // One refresh routine over the three part colour boxes.
