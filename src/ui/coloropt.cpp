@@ -12,6 +12,7 @@
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "platform/msgbox.h"
+#include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/picture_view.h"
 #include "platform/screen.h"
@@ -202,11 +203,7 @@ void COLOROPT::ColorDataSave() {
         MsgBox("ｶﾗｰ ﾌｧｲﾙ " + path + " を保存できません｡\r" + result.error, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
-int32_t COLOROPT::HexLong(int32_t TempColor) {
-    int32_t value = TempColor;
-    ColorTextRead(HexText(TempColor), value);
-    return value;
-}
+int32_t COLOROPT::HexLong(int32_t TempColor) { return CLng(Val(HexText(TempColor))); }
 
 std::string COLOROPT::HexText(int32_t TempColor) { return ::HexText(TempColor); }
 

@@ -50,6 +50,9 @@ QScrollBar* SpinButton(QWidget* parent, const QString& name, int left, int top) 
     spin->setSingleStep(1);
     spin->setPageStep(1);
     spin->setGeometry(TwipsRect(left, top, 240, 270));
+    // A spin takes the focus as a control of the form does, so that it can start from the count
+    // typed beside it.
+    spin->setFocusPolicy(Qt::StrongFocus);
     return spin;
 }
 

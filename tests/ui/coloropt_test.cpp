@@ -62,6 +62,9 @@ TEST_F(ColorOptTest, OpensOnTheScreenSetAndTheJrStraight) {
         EXPECT_GT(SamplePixels(d, 0x000000), 0);
         EXPECT_GT(SamplePixels(d, 0x808080), 0);
         EXPECT_EQ(d.SamplePicture().Point(0, 0), 0xFFFFFFu);
+        EXPECT_EQ(d.HexText(-1), "&HFFFFFFFF&");
+        EXPECT_EQ(d.HexLong(-1), -1);
+        EXPECT_EQ(d.HexLong(0xFFFFFF), 0xFFFFFF);
         struct Case { const char* entry; int group; bool parts2; const char* parts2Text; };
         const Case cases[] = {{"O_03 : 立体 (ｵｰﾊﾞﾙ)", 13, true, "&H008080FF&"},
                               {"O_05 : ｳｪｰﾌﾞ (ｵｰﾊﾞﾙ)", 15, false, "&H00808080&"},
