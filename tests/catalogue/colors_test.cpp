@@ -237,8 +237,9 @@ TEST(ColorText, HexTextAndTheReadingOfATypedColour) {
     }
 }
 
-TEST_F(Colors, TheFileWrittenForTheDefaultsAndReadBack) {
-    // The 73 lines in their order, built from the default colours of each kind.
+// The 73 lines of the colour file for the defaults, in their order, built from the default
+// colours of each kind.
+std::vector<std::string> DefaultColorFileLines() {
     const int groups[] = {11, 12, 13, 14, 15, 16, 61, 62, 63, 64, 65, 66};
     const char* parts2[] = {"8421504", "8421504", "8421631", "16744576", "8421504", "12632256"};
     std::vector<std::string> expected{"B00_0 = 16777215"};
@@ -249,6 +250,11 @@ TEST_F(Colors, TheFileWrittenForTheDefaultsAndReadBack) {
             expected.push_back(key + "2 = 8421504");
             expected.push_back(key + "3 = " + parts2[g % 10 - 1]);
         }
+    return expected;
+}
+
+TEST_F(Colors, TheFileWrittenForTheDefaultsAndReadBack) {
+    const std::vector<std::string> expected = DefaultColorFileLines();
     ASSERT_EQ(expected.size(), 73u);
     EXPECT_EQ(ColorFileLines(), expected);
 
@@ -279,8 +285,10 @@ TEST(ColorFile, SavedIntoTheSettingsFolderUnderTheNameFoundThere) {
     EXPECT_EQ(ColorFilePath(), path);
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes.substr(0, 35), "B00_0 = 16777215\r\nC11_1 = 0\r\nC11_2 ");
-    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 73);
+    // Byte for byte: every line ended by CR LF.
+    std::string expected;
+    for (const std::string& line : DefaultColorFileLines()) expected += line + "\r\n";
+    EXPECT_EQ(bytes, expected);
     // A file of another case is written again under its own name.
     fs::rename(path, fs::path(SettingsDefaultFolder()) / "korvantd.col");
     ASSERT_TRUE(ColorFileSave(path).ok);
