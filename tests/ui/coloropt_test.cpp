@@ -221,7 +221,10 @@ TEST_F(ColorOptTest, OkStoresWritesTheFileAndGivesTheSheetsTheGround) {
         Click(d.cmdOK);
     }));
     EXPECT_EQ(CoursePicture(0).BackColor(), 0xC0C0C0u);
-    EXPECT_EQ(CoursePicture(0).Point(0, 0), 0xC0C0C0u);
+    // A corner the course does not reach (a redraw by the main timer may have come since).
+    PictureBox& course = CoursePicture(0);
+    EXPECT_EQ(course.Point(course.FromPixelsX(course.PixelWidth() - 1.0f), course.FromPixelsY(course.PixelHeight() - 1.0f)),
+              0xC0C0C0u);
     const std::string written = FileBytes(ColorFile());
     EXPECT_NE(written.find("\r\nP61_1 = 255\r\n"), std::string::npos);
     EXPECT_NE(written.find("\r\nC61_1 = 0\r\n"), std::string::npos);
