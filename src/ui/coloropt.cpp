@@ -17,6 +17,7 @@
 #include "platform/picture_view.h"
 #include "platform/screen.h"
 #include "sheet/sheets.h"
+#include "view/sheet_view.h"
 #include "ui/dialog_commands.h"
 #include "ui/dialog_exec.h"
 #include "ui/palette.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/sheet_life.h"
+#include "sheet/sheet_caption.h"
 #include "platform/controls.h"
 #include "platform/date_text.h"
 #include "platform/numbers.h"
@@ -12,7 +12,7 @@
 #include "sheet/sheets.h"
 #include "ui/dialog_commands.h"
 #include "ui/dialog_exec.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 
 namespace {
 

@@ -115,7 +115,7 @@ TEST_F(InfoFormTest, EverySheetShowsItsOwnRunningDistance) {
     EXPECT_EQ(DistanceShown(), first);
     // Activated through its window.
     SheetNo = 1;
-    k->mdiArea->setActiveSubWindow(Sheets[0].SheetForm);
+    k->mdiArea->setActiveSubWindow(SheetForms[0]);
     ProcessEvents();
     ASSERT_EQ(SheetNo, 0);
     EXPECT_EQ(DistanceShown(), first);
