@@ -145,22 +145,21 @@ int COLOROPT::ChosenSet() const { return cobType->currentIndex(); }
 
 // ---------------------------------------------------------------------------------------------
 
-void COLOROPT::InvalidNumber() {
+bool COLOROPT::BoxColorRead(QLineEdit* box, int32_t& value, const std::function<std::string()>& shownOnRefusal) {
+    refused_ = false;
+    if (ColorTextRead(box->text().toStdString(), value)) return true;
     refused_ = true;
+    refreshing_ = true;
     MsgBox(kColorNumberErrorText, MsgButtons::OK, MsgIcon::None, kAppDefaultTitle);
+    box->setText(QString::fromStdString(shownOnRefusal()));
+    box->setFocus();
+    refreshing_ = false;
+    return false;
 }
 
 void COLOROPT::BackColorRefresh() {
-    refused_ = false;
     int32_t value = 0;
-    if (!ColorTextRead(txtBack->text().toStdString(), value)) {
-        refreshing_ = true;
-        InvalidNumber();
-        txtBack->setText(QString::fromStdString(HexText(TempBackColor)));
-        txtBack->setFocus();
-        refreshing_ = false;
-        return;
-    }
+    if (!BoxColorRead(txtBack, value, [this] { return HexText(TempBackColor); })) return;
     TempBackColor = HexLong(value);
     SetGroundColor(*lblBack, static_cast<uint32_t>(TempBackColor));
     sample_->SetBackColor(static_cast<Color>(TempBackColor));
@@ -179,18 +178,10 @@ QLabel* COLOROPT::PartSwatch(int TypeIndex) const {
 }
 
 void COLOROPT::PartColorRefresh(int TypeIndex) {
-    QLineEdit* box = PartBox(TypeIndex);
-    refused_ = false;
     int32_t value = 0;
-    if (!ColorTextRead(box->text().toStdString(), value)) {
-        refreshing_ = true;
-        InvalidNumber();
-        // The stored working colour, in decimal.
-        box->setText(QString::number(GetPartsColor(TypeIndex)));
-        box->setFocus();
-        refreshing_ = false;
+    // A refused part colour comes back as the stored working colour, in decimal.
+    if (!BoxColorRead(PartBox(TypeIndex), value, [this, TypeIndex] { return std::to_string(GetPartsColor(TypeIndex)); }))
         return;
-    }
     SetGroundColor(*PartSwatch(TypeIndex), static_cast<uint32_t>(value));
     SetPartsColor(TypeIndex, value);
     PartsTempPaint();

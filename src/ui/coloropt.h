@@ -4,6 +4,7 @@
 // colour table, with a sample part. OK stores the copy and writes the colour file; a colour
 // chosen with a "..." picker goes into the colour table at once.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "catalogue/colors.h"
@@ -76,7 +77,9 @@ private:
     void PartColorRefresh(int TypeIndex);
     QLineEdit* PartBox(int TypeIndex) const;
     QLabel* PartSwatch(int TypeIndex) const;
-    void InvalidNumber();
+    // Reads a box's colour. A refused number gives the message, then the box shows what
+    // shownOnRefusal gives and keeps the focus.
+    bool BoxColorRead(QLineEdit* box, int32_t& value, const std::function<std::string()>& shownOnRefusal);
     std::unique_ptr<PictureBox> sample_;
     bool refreshing_ = false;
     bool refused_ = false;   // the last refresh refused its number
