@@ -14,8 +14,6 @@
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
-int SplashLeft = 0;
-int SplashTop = 0;
 bool StartOpenFlag = false;
 bool ReactivateRedraw = false;
 int PictureFileCount = 0;
