@@ -62,6 +62,9 @@ struct Sheet {
     float CourseHeight = 0;
     bool CourseEnd = false;                     // the course closes on its start
     bool CourseClosed = false;                  // the last closure display found it closed
+    // The running distance as the course information dialog shows it ("12.34 m ", empty for
+    // none), written by every measurement of the sheet while its slot is in use.
+    std::string RunningText;
 
     // Editing engine.
     std::vector<PartChain> UndoParts = std::vector<PartChain>(kUndoLevels);  // level 0 newest
