@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "app/sheet_life.h"
 #include "sheet/sheet_caption.h"
 #include "sheet/sheets.h"
 #include "editing/scale_list.h"
@@ -20,6 +19,7 @@
 #include "ui/dialog_exec.h"
 #include "platform/text_helpers.h"
 #include "ui/twips.h"
+#include "sheet/sheet_caption.h"
 
 namespace {
 
