@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/font_dialog.h"
+#include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -30,6 +30,7 @@ void InstallDialogDefaults() {
     SetFolderDialogScript([](const std::string&) { return std::string(); });
     SetColorDialogScript([](unsigned&) { return false; });
     SetFontDialogScript([](FontChoice&) { return false; });
+    SetPrintSetupDialogScript([] { return false; });
     ClearMsgBoxHistory();
 }
 
@@ -57,6 +58,18 @@ ScopedFileDialog::ScopedFileDialog(std::vector<std::string> answers) : answers_(
 ScopedFileDialog::~ScopedFileDialog() {
     SetFileDialogScript([](const FileDialogRequest&) { return std::string(); });
 }
+
+ScopedColorDialog::ScopedColorDialog(std::vector<std::optional<unsigned>> answers) : answers_(std::move(answers)) {
+    SetColorDialogScript([this](unsigned& color) {
+        presets.push_back(color);
+        if (next_ >= answers_.size()) return false;
+        const std::optional<unsigned> answer = answers_[next_++];
+        if (!answer) return false;
+        color = *answer;
+        return true;
+    });
+}
+ScopedColorDialog::~ScopedColorDialog() { SetColorDialogScript([](unsigned&) { return false; }); }
 
 std::string DataDir() { return KORVAN_DATA_DIR; }
 std::string FixtureDir() { return KORVAN_TEST_DATA_DIR; }

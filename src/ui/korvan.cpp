@@ -50,6 +50,7 @@
 #include "ui/palette_bar.h"
 #include "platform/text_helpers.h"
 #include "ui/tool_bars.h"
+#include "ui/tool_dock.h"
 #include "ui/tool_images.h"
 #include "ui/twips.h"
 #include "view/course_redraw.h"
@@ -167,10 +168,7 @@ void KORVAN::SettingsPlaceApply() {
     const WindowPlace& w = k.Window;
     // The place is that of the window's inside, as SettingsPlaceStore reads it back, so that a
     // window keeps its place from one run to the next whatever frame the desktop gives it.
-    pctMain->setHidden(!k.pctMain.Visible);
-    pctScale->setHidden(!k.pctScale.Visible);
-    pctJoint->setHidden(false);
-    pctKey->setHidden(!k.pctKey.Visible);
+    ToolDockSync(this);
     ControlsRefresh();
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(PxX(w.Left), PxY(w.Top), std::max(1, PxX(w.Width)), std::max(1, PxY(w.Height)));

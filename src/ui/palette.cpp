@@ -16,6 +16,7 @@
 #include "rules/joint_rules.h"
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
+#include "ui/tool_bars.h"
 #include "view/course_redraw.h"
 #include "view/icons.h"
 #include "view/parts_list.h"
@@ -271,6 +272,8 @@ void ButtonSizeLayout() {
     bool any = false;
     for (int slot = 0; slot < kMaxSheets; ++slot) any = any || Sheets[static_cast<size_t>(slot)].SheetUsed;
     if (!any) SheetPanelCheck();
+    // The palette bar's new size takes its place among the floating bars.
+    ToolBarArrange();
 }
 
 void SheetPanelCheck() {

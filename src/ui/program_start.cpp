@@ -18,6 +18,7 @@
 #include "editing/selection.h"
 #include "picture/printer_probe.h"
 #include "platform/picture.h"
+#include "platform/printer.h"
 #include "platform/program_folders.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
@@ -53,9 +54,8 @@ int WholeTwips(float twipsPerPixel) {
 void Main() {
     ScreenTwipsX = WholeTwips(ScreenTwipsPerPixelX());
     ScreenTwipsY = WholeTwips(ScreenTwipsPerPixelY());
-    // No printer is asked at start: the page layout works on a printer of 600 dots per inch.
-    PrinterTwipsX = 2;
-    PrinterTwipsY = 2;
+    PrinterTwipsX = Printer().TwipsPerPixelX();
+    PrinterTwipsY = Printer().TwipsPerPixelY();
 
     ProgramDirectory = InstalledProgramFolder();
 

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "catalogue/placement.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 #include "support/standard_courses.h"
 #include "ui_fixture.h"
 #include "view/course_redraw.h"

@@ -52,7 +52,7 @@ const Texts kMenuCaptions = {
     {"mnuOption", "設定(&O)"}, {"mnuCourse", "ｺｰｽ 及び 作成者名 の設定(&T) ..."}, {"mnuRoom", "部屋の広さ(&R) ..."},
     {"mnuParts", "ﾊﾟｰﾂ数の設定(&P) ..."}, {"mnuPartsColor", "ﾊﾟｰﾂ色の設定(&C)..."},
     {"mnuH_F_Font", "ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ(&F) ..."}, {"mnuToolBar", "ﾂｰﾙﾊﾞｰの設定(&B)"},
-    {"mnuToolButton", "ﾂｰﾙﾎﾞﾀﾝ(&B)"}, {"mnuScaleBar", "ｻｲｽﾞﾊﾞｰ(&S)"}, {"mnuPartsCountBar", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"},
+    {"mnuToolButton", "ﾂｰﾙﾎﾞﾀﾝ(&B)"}, {"mnuScaleBar", "ｻｲｽﾞﾊﾞｰ(&S)"}, {"mnuPartsCount", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"},
     {"mnuKey", "ｷｰﾎﾞｰﾄﾞﾊﾞｰ(&K)"}, {"mnuIconSize", "ｱｲｺﾝ ｻｲｽﾞ 設定(&I) ..."},
     {"mnuRange", "ｺｰｽの完成に対する許容誤差(&G)..."},
     {"mnuWindow", "ｳｨﾝﾄﾞｳ(&W)"}, {"mnuCascade", "重ねて表示(&C)"}, {"mnuHorizontal", "横割り表示(&H)"},
@@ -89,9 +89,9 @@ TEST_F(TextsTest, ToolKeysShowTheirToolTips) {
         QAction* (KORVAN::*find)(const std::string&) const;
         QToolBar* bar;
     };
-    const Bar bars[] = {{mainKeys, &KORVAN::MainKey, k->pctMain},
-                        {editKeys, &KORVAN::EditModeKey, k->pctJoint},
-                        {keyKeys, &KORVAN::KeyBarKey, k->pctKey}};
+    const Bar bars[] = {{mainKeys, &KORVAN::MainKey, k->tlbMain},
+                        {editKeys, &KORVAN::EditModeKey, k->tlbEditMode},
+                        {keyKeys, &KORVAN::KeyBarKey, k->tlbKey}};
     for (const Bar& b : bars) {
         std::vector<std::string> order;
         for (QAction* a : b.bar->actions())
@@ -155,7 +155,7 @@ TEST_F(TextsTest, CommandsWithNoSheetOpenAndWithANewSheet) {
         EXPECT_FALSE(k->MenuAction("mnuEditEdit")->isChecked());
         EXPECT_FALSE(k->MenuAction("mnuEditInsert")->isChecked());
         EXPECT_TRUE(k->EditModeKey("Normal")->isChecked());
-        for (const char* name : {"mnuToolButton", "mnuScaleBar", "mnuPartsCountBar", "mnuKey"})
+        for (const char* name : {"mnuToolButton", "mnuScaleBar", "mnuPartsCount", "mnuKey"})
             EXPECT_TRUE(k->MenuAction(name)->isChecked()) << name;
         EXPECT_FALSE(k->MenuAction("mnuGropPartsSave")->isVisible());
     };

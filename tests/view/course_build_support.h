@@ -6,6 +6,7 @@
 #include "course_view_fixture.h"
 #include "catalogue/placement.h"
 #include "editing/parts_place.h"
+#include "view/sheet_view.h"
 #include "catalogue/record.h"
 #include "editing/scale_list.h"
 #include "rules/closure.h"
