@@ -24,7 +24,9 @@
 #include "editing/selection.h"
 #include "picture/printer_probe.h"
 #include "platform/numbers.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/temp_folder.h"
 #include "platform/textfile.h"
 #include "ui/dirform.h"
 #include "ui/fastform.h"
@@ -44,6 +46,7 @@ namespace {
 
 std::string g_installedFolder;
 std::string g_tempFolder;
+bool g_tempFolderToldMissing = false;
 std::function<void(int)> g_exitHandler;
 
 std::string ToStd(const QString& s) { return s.toStdString(); }
@@ -114,12 +117,19 @@ bool ProgramExecutableExists(const std::string& folder) {
 
 std::string ProgramTempFolder() {
     if (!g_tempFolder.empty() && std::filesystem::is_directory(g_tempFolder)) return g_tempFolder;
-    std::string pattern = ToStd(QDir::tempPath()) + "/korvantd-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data())) g_tempFolder = buffer.data();
-    else g_tempFolder = ToStd(QDir::tempPath());
+    // Never the shared temporary folder itself: without a folder of its own the program runs on
+    // without temporary files, and says so once.
+    g_tempFolder = TempFolderMake(TempFolderBase());
+    if (g_tempFolder.empty() && !g_tempFolderToldMissing) {
+        g_tempFolderToldMissing = true;
+        MsgBox("一時ﾌｧｲﾙを作成できません｡\r一時ﾌｧｲﾙを使う機能は使えません｡", MsgButtons::OK, MsgIcon::Exclamation);
+    }
     return g_tempFolder;
+}
+
+void ProgramTempFolderReset() {
+    g_tempFolder.clear();
+    g_tempFolderToldMissing = false;
 }
 
 void ProgramTempFolderRemove() {
@@ -202,6 +212,7 @@ void Main() {
     korvan->ToolBarImageSet();
     korvan->WidenForBars();
     PictureFileCount = 0;
+    TempFoldersStaleRemove(TempFolderBase());   // left by runs that were killed
     TempFileDelete();
     korvan->show();
     korvan->RequestFirstActivation();
@@ -219,6 +230,7 @@ void ProgramEnd() {
 void TempFileDelete() {
     // The program's temporary files live in its own folder; nothing outside it is touched.
     const std::string folder = ProgramTempFolder();
+    if (folder.empty()) return;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const auto& path = it->path();

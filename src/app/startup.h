@@ -41,7 +41,10 @@ void SetInstalledProgramFolder(const std::string& folder);
 // True when folder holds the program's own executable.
 bool ProgramExecutableExists(const std::string& folder);
 // The private folder of this run for temporary files (made on first use, removed at the end).
+// Empty when it cannot be made: the user is told once and the program runs on without it.
 std::string ProgramTempFolder();
+// Forgets the folder and the message given (a new run, for tests).
+void ProgramTempFolderReset();
 // Removes the private temporary folder with what is left in it.
 void ProgramTempFolderRemove();
 
