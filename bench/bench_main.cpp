@@ -6,6 +6,7 @@
 #include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "platform/screen.h"
+#include "platform/program_folders.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/font_dialog.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -28,6 +29,7 @@ void InstallDialogDefaults() {
     SetFileDialogScript([](const FileDialogRequest&) { return std::string(); });
     SetFolderDialogScript([](const std::string&) { return std::string(); });
     SetColorDialogScript([](unsigned&) { return false; });
+    SetFontDialogScript([](FontChoice&) { return false; });
     ClearMsgBoxHistory();
 }
 

@@ -32,9 +32,8 @@
 #include "ui/fastform.h"
 #include "ui/korvan.h"
 #include "view/draw_frame.h"
+#include "platform/program_folders.h"
 
-int PrinterTwipsX = 2;
-int PrinterTwipsY = 2;
 int SplashLeft = 0;
 int SplashTop = 0;
 bool StartOpenFlag = false;
@@ -159,9 +158,8 @@ void SetProgramExitHandler(std::function<void(int)> handler) { g_exitHandler = s
 void Main() {
     ScreenTwipsX = WholeTwips(ScreenTwipsPerPixelX());
     ScreenTwipsY = WholeTwips(ScreenTwipsPerPixelY());
-    // No printer is asked at start: the page layout works on a printer of 600 dots per inch.
-    PrinterTwipsX = 2;
-    PrinterTwipsY = 2;
+    PrinterTwipsX = Printer().TwipsPerPixelX();
+    PrinterTwipsY = Printer().TwipsPerPixelY();
 
     ProgramDirectory = InstalledProgramFolder();
 

@@ -6,6 +6,7 @@
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/program_folders.h"
 
 std::array<std::array<std::array<float, kCircuits>, kSizeRows>, kSizeIndexes> PartsSize{};
 

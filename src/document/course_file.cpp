@@ -2,11 +2,6 @@
 
 #include <cctype>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cmath>
 
@@ -22,6 +17,7 @@
 #include "editing/scale_list.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
+#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
@@ -31,29 +27,7 @@
 
 namespace {
 
-// The hourglass while a document is read or written; the normal pointer again however the step
-// ends.
-class Hourglass {
-public:
-    Hourglass() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            active_ = true;
-        }
-    }
-    ~Hourglass() {
-        if (active_) QGuiApplication::restoreOverrideCursor();
-    }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    bool active_ = false;
-};
-
-void LetEventsRun() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void LetEventsRun() { LetPendingEventsRun(); }
 
 bool SlotInUse(int slot) { return slot >= 0 && slot < kMaxSheets && Sheets[static_cast<size_t>(slot)].SheetUsed; }
 

@@ -11,6 +11,8 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
+#include "platform/program_folders.h"
+#include "rules/closure.h"
 
 int MainLeft = 0, MainTop = 0, MainWidth = 0, MainHeight = 0;
 int ChildWindowState = 0;

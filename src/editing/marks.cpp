@@ -11,6 +11,8 @@
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
 
 namespace {
 

@@ -113,3 +113,10 @@ void ScaleListSet() {
 
     RulerDraw();
 }
+
+bool RoomFitsScaleList(double widthMetres, double heightMetres) {
+    // Beyond 1000 m the twips would not even fit the count; no scale serves such a room.
+    for (double side : {widthMetres, heightMetres})
+        if (!std::isfinite(side) || std::abs(side) > 1000) return false;
+    return ScaleListFirstK(CLng(widthMetres * kTwipsPerMetre), CLng(heightMetres * kTwipsPerMetre)) <= 40;
+}

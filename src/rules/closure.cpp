@@ -15,6 +15,10 @@
 #include "rules/joint_points.h"
 #include "rules/parts_count.h"
 #include "ui/palette.h"
+#include "platform/screen.h"
+
+float RangeX = 0.5f;
+float RangeY = 0.5f;
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "view/course_redraw.h"
 #include "view/rulers.h"
 #include "view/tier_tabs.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "ui/palette.h"
 #include "ui/twips.h"
 #include "view/icons.h"
+#include "platform/screen.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "platform/fonts.h"
 #include "ui/dialog_exec.h"
 #include "ui/twips.h"
+#include "platform/program_folders.h"
 
 namespace {
 

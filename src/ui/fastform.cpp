@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "platform/msgbox.h"
 #include "ui/twips.h"
+#include "platform/screen.h"
 
 namespace {
 

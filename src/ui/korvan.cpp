@@ -54,6 +54,7 @@
 #include "ui/twips.h"
 #include "view/course_redraw.h"
 #include "ui/korvan_internal.h"
+#include "platform/screen.h"
 
 using namespace korvan_ui;
 

@@ -56,6 +56,7 @@
 #include "ui/twips.h"
 #include "view/course_redraw.h"
 #include "ui/korvan_internal.h"
+#include "platform/screen.h"
 
 using namespace korvan_ui;
 
@@ -258,8 +259,11 @@ void RoomBoxApply(bool width, bool rewriteText) {
     Sheet& sheet = Active();
     float& room = width ? sheet.RoomWidth : sheet.RoomHeight;
     const double value = TextValue(box.Text);
-    // A size that is not positive is no room: the box shows the size the sheet keeps.
-    if (value > 0 && std::isfinite(value) && value < 100000) {
+    // A size that is not positive is no room, nor one that no editing scale can show: the box
+    // shows the size the sheet keeps.
+    const double other = width ? sheet.RoomHeight : sheet.RoomWidth;
+    const bool taken = value > 0 && RoomFitsScaleList(width ? value : other, width ? other : value);
+    if (taken) {
         const auto v = static_cast<float>(value);
         if (v != room) {
             room = v;
@@ -267,7 +271,7 @@ void RoomBoxApply(bool width, bool rewriteText) {
             sheet.SheetChanged = true;
         }
     }
-    if (rewriteText || !(value > 0)) box.Text = Format(room, "0.0") + " m";
+    if (rewriteText || !taken) box.Text = Format(room, "0.0") + " m";
     ScaleListSet();
 }
 

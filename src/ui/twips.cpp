@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sheet/sheets.h"
+#include "platform/screen.h"
 
 int TwipsToPixels(double twips, int twipsPerPixel) {
     return static_cast<int>(std::lround(twips / std::max(1, twipsPerPixel)));

@@ -8,6 +8,7 @@
 
 #include "sheet/sheets.h"
 #include "view/draw_frame.h"
+#include "platform/screen.h"
 
 namespace shape_steps {
 

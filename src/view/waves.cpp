@@ -19,6 +19,7 @@
 #include "view/draw_frame.h"
 #include "view/part_shapes.h"
 #include "view/shape_steps.h"
+#include "platform/screen.h"
 
 namespace {
 

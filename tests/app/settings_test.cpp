@@ -8,6 +8,9 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
+#include "rules/closure.h"
 
 using namespace app_test;
 

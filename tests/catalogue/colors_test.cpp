@@ -8,6 +8,7 @@
 #include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "test_support.h"
+#include "platform/program_folders.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "catalogue/part_size.h"
 #include "platform/textfile.h"
 #include "test_support.h"
+#include "platform/program_folders.h"
 
 namespace {
 

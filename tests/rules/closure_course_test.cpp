@@ -27,6 +27,7 @@ class ClosureCourse : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAllSheets();
+        RangeX = RangeY = 0.5f;
         ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u);
         ASSERT_FALSE(PartsSizeEmpty());
         Korvan().tlbEditMode.Buttons("Edit").Value = 0;

@@ -96,6 +96,7 @@ class ClosureShow : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAllSheets();
+        RangeX = RangeY = 0.5f;
         PartsSize = {};
         PartsSize[1][1][0] = 48;   // straight length
         PartsSize[2][1][0] = 23;   // straight width

@@ -15,6 +15,8 @@
 #include "platform/textfile.h"
 #include "ui/tool_bars.h"
 #include "ui_fixture.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
 
 namespace korvan_test {
 namespace {

@@ -10,6 +10,7 @@
 #include "catalogue/part_size.h"
 #include "platform/picture.h"
 #include "test_support.h"
+#include "platform/program_folders.h"
 
 class CourseViewTest : public ::testing::Test {
 protected:

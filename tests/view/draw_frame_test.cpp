@@ -17,6 +17,7 @@
 #include "shape_support.h"
 #include "support/part_sizes.h"
 #include "view/draw_frame.h"
+#include "platform/program_folders.h"
 
 using namespace shapes_test;
 namespace fs = std::filesystem;

@@ -16,6 +16,7 @@
 #include "test_support.h"
 #include "view/draw_frame.h"
 #include "view/part_shapes.h"
+#include "platform/screen.h"
 
 namespace lanes_test {
 
