@@ -245,7 +245,10 @@ void KORVAN::cobScale_Click() {
     ScaleListSet();
     scaleIndexShown_ = k.cobScale.ListIndex;
     scaleClicking_ = false;
-    if (pctScale->isVisible() || !isVisible()) RedrawActive();
+    if (pctScale->isVisible() || !isVisible()) {
+        ActiveSheetLayoutNow();
+        RedrawActive();
+    }
     KeyFocusReturn = true;
     ControlsRefresh();
 }
@@ -304,6 +307,7 @@ void KORVAN::mnuScale_Click(int index) {
     for (int i = 0; i <= 18; ++i) k.Menu(ScaleMenuName(i)).Checked = i == index;
     cobScale_Select(index);
     ScaleListSet();
+    ActiveSheetLayoutNow();
     RedrawActive();
     ControlsRefresh();
 }
