@@ -1,5 +1,7 @@
 #include "rules/parts_count.h"
 
+#include <algorithm>
+
 #include "sheet/sheets.h"
 #include "catalogue/names.h"
 #include "platform/controls.h"
@@ -74,7 +76,8 @@ void PartsListShow() {
         // Right-aligned with a margin of 60 twips, centred in height, in the row's own font.
         const int scaleMode = p.ScaleMode;
         p.ScaleMode = vbTwips;
-        p.CurrentX = p.ScaleWidth() - p.TextWidth(row.placeText) - kRowMarginTwips;
+        // A count too wide for its row starts at the left edge: its first digit is never cut.
+        p.CurrentX = std::max(0.0f, static_cast<float>(p.ScaleWidth() - p.TextWidth(row.placeText) - kRowMarginTwips));
         p.CurrentY = (p.ScaleHeight() - p.TextHeight(row.placeText)) / 2;
         p.Print(row.text);
         p.ScaleMode = scaleMode;

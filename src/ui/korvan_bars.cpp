@@ -191,6 +191,8 @@ void KORVAN::ToolBarsCreate() {
     pctPartsCountArea = new QWidget;
     pctPartsCountArea->setObjectName("pctPartsCountArea");
     pctPartsCountArea->setMinimumSize(PxX(300 + 60 + 720 + 90), PxY(6 * 390 + 30));
+    // The bar fills the left edge from the top dock to the status bar, whatever the window's size.
+    pctPartsCountArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pctPartsCount->addWidget(pctPartsCountArea);
     // The palette and parts-count widgets fill the two areas; the edit-mode keys follow the
     // palette buttons on their bar.
