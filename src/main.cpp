@@ -1,12 +1,14 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "platform/translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("korvantd");
     // The program ends through its own exit procedure, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
+    ToolkitJapaneseInstall();   // the file, colour and font dialogs in Japanese
     Main();
     return app.exec();
 }
