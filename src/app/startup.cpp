@@ -315,10 +315,14 @@ void OpeningCourseDraw() {
     if (path.empty()) return;
     const auto lines = ReadTextLines(path);
     if (!lines) return;
-    OpeningCourse course;
-    if (!OpeningCourseParse(*lines, course)) return;
     FASTFORM* splash = SplashWindow();
-    PictureBox& surface = splash->Surface();
+    OpeningCourseDrawOn(*lines, splash->Surface());
+    splash->update();
+}
+
+void OpeningCourseDrawOn(const std::vector<std::string>& lines, PictureBox& surface) {
+    OpeningCourse course;
+    if (!OpeningCourseParse(lines, course)) return;
     const double screenW = static_cast<double>(surface.PixelWidth()) * ScreenTwipsX;
     const double screenH = static_cast<double>(surface.PixelHeight()) * ScreenTwipsY;
     const OpeningTiling tiling = OpeningCourseTiling(course, screenW, screenH);
@@ -328,5 +332,4 @@ void OpeningCourseDraw() {
         for (int j = 0; j <= tiling.columns; ++j)
             for (const auto& record : course.records)
                 PartsDraw(dc, OpeningCourseRecord(record, course, tiling, j, i), tiling.scale, 0, 0, 0);
-    splash->update();
 }

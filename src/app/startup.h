@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/printer.h"   // PrinterTwipsX, PrinterTwipsY
+
+class PictureBox;
 // Where the splash window stood when it was last minimised (twips); 0 otherwise.
 extern int SplashLeft;
 extern int SplashTop;
@@ -31,6 +33,9 @@ void ProgramEnd();
 void TempFileDelete();
 // Draws the opening course "Opening.KVL" of the program folder, tiled, on the splash window.
 void OpeningCourseDraw();
+// The same on a surface from the lines of an opening course: read, tiled over the surface and
+// drawn; nothing when the lines hold no course that can be drawn.
+void OpeningCourseDrawOn(const std::vector<std::string>& lines, PictureBox& surface);
 
 // The folder the program is installed in (the executable's folder), where its data files are.
 // Tests point it elsewhere.
