@@ -12,6 +12,8 @@
 #include "platform/controls.h"
 #include "platform/picture.h"
 #include "view/course_redraw.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace {
 
@@ -47,23 +49,23 @@ void ChoosePart(int i) {
 }
 
 // Builds an n-part course without drawing it.
-void BuildCourse(PictureBox& pic, int n) {
+void BuildCourse(int n) {
     for (int i = 0; i < n; ++i) {
         ChoosePart(i);
-        PartsPlace(pic, false, true);
+        PartsPlace(false, true);
     }
 }
 
 void BM_AppendParts(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    PictureBox& pic = FreshSheet();
+    FreshSheet();
     for (auto _ : state) {
         state.PauseTiming();
         for (auto& r : Sheets[0].CourseParts) r.clear();
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) {
             ChoosePart(i);
-            PartsAdd(pic, true);
+            PartsAdd(true);
         }
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -71,8 +73,8 @@ void BM_AppendParts(benchmark::State& state) {
 
 void BM_InsertAtHead(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    PictureBox& pic = FreshSheet();
-    BuildCourse(pic, n);
+    FreshSheet();
+    BuildCourse(n);
     const PartChain course = Sheets[0].CourseParts;
     Korvan().tlbEditMode.Buttons("Normal").Value = 0;
     Korvan().tlbEditMode.Buttons("Insert").Value = 1;
@@ -83,21 +85,21 @@ void BM_InsertAtHead(benchmark::State& state) {
         PlaceKind = 1;
         PlaceDirection = 1;
         state.ResumeTiming();
-        PartsInsert(pic, true);  // every part behind the first is placed again
+        PartsInsert(true);  // every part behind the first is placed again
     }
 }
 
 void BM_CourseRedraw(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     PictureBox& pic = FreshSheet();
-    BuildCourse(pic, n);
+    BuildCourse(n);
     for (auto _ : state) CourseRedraw(pic, true);
 }
 
 void BM_UndoRestore(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    PictureBox& pic = FreshSheet();
-    BuildCourse(pic, n);
+    FreshSheet();
+    BuildCourse(n);
     for (auto _ : state) {
         state.PauseTiming();
         UndoSave();

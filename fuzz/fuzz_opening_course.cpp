@@ -4,6 +4,7 @@
 #include "fuzz_lines.h"
 #include "fuzz_support.h"
 #include "platform/picture.h"
+#include "ui/program_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzProgramSetUp();

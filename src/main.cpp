@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "platform/translations.h"
+#include "ui/program_start.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

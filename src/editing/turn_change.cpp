@@ -1,7 +1,7 @@
 #include "editing/turn_change.h"
 
 #include "sheet/sheets.h"
-#include "catalogue/placement.h"
+#include "editing/parts_place.h"
 #include "catalogue/record.h"
 #include "catalogue/turning.h"
 #include "editing/append.h"
@@ -9,10 +9,8 @@
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
 #include "editing/undo.h"
-#include "platform/picture.h"
 #include "rules/measurement.h"
-#include "ui/palette.h"
-#include "view/course_redraw.h"
+#include "sheet/sheet_notice.h"
 
 int ChangeCycleState = 0;
 
@@ -35,7 +33,7 @@ void SetPending(int kind, int direction) {
 // the origin when p is 0). An index outside the chain only appends at its end.
 void ReplacePart(Sheet& sheet, int p) {
     if (p >= 0 && p < kMaxParts) sheet.CourseParts[static_cast<size_t>(p)].clear();
-    PartsAdd(CoursePicture(SheetNo), true);
+    PartsAdd(true);
 }
 
 // A chain of one part: turned by angle at the origin on tier 0, its kind kept.
@@ -44,8 +42,8 @@ void TurnLonePart(Sheet& sheet, int angle) {
     const int t = PartsCodeTurn(RecordPartCode(rec), angle);
     if (t != 0) rec = MakeRecord(RecordCircuitDigit(rec), t / 100, (t / 10) % 10, t % 10, 0, 0, 0);
     CourseDataCalc();
-    CourseRedraw(CoursePicture(SheetNo), true);
-    PaletteShow(-1);
+    SheetNotify(SheetNo, SheetChange::Chain);
+    SheetNotify(SheetNo, SheetChange::Palette);
 }
 
 void PartsChange(bool right) {
@@ -63,7 +61,7 @@ void PartsChange(bool right) {
             PartsTypeChangeRight(sheet.InsertIndex);
         else
             PartsTypeChangeLeft(sheet.InsertIndex);
-        PartsArrangeAfterChange(CoursePicture(SheetNo), true);
+        PartsArrangeAfterChange(true);
     } else {
         if (right)
             PartsTypeChangeRight(n - 1);
@@ -76,7 +74,6 @@ void PartsChange(bool right) {
 
 void CourseTurn(int angle, int first) {
     Sheet& sheet = ActiveSheet();
-    PictureBox& picture = CoursePicture(SheetNo);
     ProgressShow("ただいま45°回転中...", true);
     UndoSave();
     if (first < 0) first = 0;
@@ -93,14 +90,14 @@ void CourseTurn(int angle, int first) {
             rec = MakeRecord(sheet.CircuitType, t / 100, (t / 10) % 10, t % 10, 0, 0, 0);
             if (lastPart) {
                 CourseDataCalc();
-                CourseRedraw(picture, true);
+                SheetNotify(SheetNo, SheetChange::Chain);
                 break;
             }
         } else if (lastPart) {
-            PartsPlace(picture, true, true);
+            PartsPlace(true, true);
             break;
         } else {
-            PartsPlace(picture, false, true);
+            PartsPlace(false, true);
         }
     }
     ProgressEnd();
@@ -197,7 +194,7 @@ void PartsTypeChangeLeft(int p) {
     ReplacePart(sheet, p);
 }
 
-void PartsArrangeAfterChange(PictureBox& picture, bool screening) {
+void PartsArrangeAfterChange(bool screening) {
     Sheet& sheet = ActiveSheet();
     ProgressShow("ﾊﾟｰﾂを変更し配置を整理中...", true);
     const int c = CircuitSlotOf(ActiveCircuit);
@@ -210,8 +207,8 @@ void PartsArrangeAfterChange(PictureBox& picture, bool screening) {
         hold[static_cast<size_t>(h++)] = std::move(sheet.CourseParts[static_cast<size_t>(j)]);
         sheet.CourseParts[static_cast<size_t>(j)].clear();
     }
-    if (h > 0) PartsHoldReplace(picture, p, c);
-    CourseRedraw(picture, screening);
+    if (h > 0) PartsHoldReplace(p, c);
+    SheetNotify(SheetNo, SheetChange::Chain, screening);
     PasteButtonCheck();
     ProgressEnd();
 }

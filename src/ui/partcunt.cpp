@@ -1,4 +1,5 @@
 #include "ui/partcunt.h"
+#include "view/parts_list.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -14,6 +14,7 @@
 #include "rules/measurement.h"
 #include "support/part_sizes.h"
 #include "test_support.h"
+#include "editing/parts_place.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void NewSheet(int circuitDigit) {
 bool Place(int kind, int direction) {
     PlaceKind = kind;
     PlaceDirection = direction;
-    return PartsPlace(CoursePicture(SheetNo), false, false);
+    return PartsPlace(false, false);
 }
 
 // The sizes of one circuit, in the terms the placement is told in.

@@ -6,6 +6,7 @@
 #include "platform/picture.h"
 #include "support/room_fixture.h"
 #include "view/rulers.h"
+#include "view/sheet_view.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "rules/closure.h"
 #include "rules/joint_points.h"
 #include "test_support.h"
+#include "view/closure_display.h"
+#include "view/sheet_view.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
 #include "test_support.h"
+#include "view/parts_list.h"
 
 namespace {
 

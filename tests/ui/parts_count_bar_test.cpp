@@ -13,6 +13,7 @@
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
 #include "ui/palette.h"
+#include "view/parts_list.h"
 #include "ui_fixture.h"
 
 namespace korvan_test {

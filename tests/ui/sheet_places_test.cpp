@@ -6,12 +6,14 @@
 #include <QMdiSubWindow>
 
 #include "catalogue/placement.h"
+#include "editing/parts_place.h"
 #include "editing/scale_list.h"
 #include "platform/picture_view.h"
 #include "ui/chldform.h"
 #include "ui/sheet_places.h"
 #include "ui_fixture.h"
 #include "view/course_redraw.h"
+#include "view/sheet_view.h"
 
 namespace korvan_test {
 namespace {
@@ -106,9 +108,9 @@ TEST_F(SheetWindows, AScaleChangeDrawsTheCourseAtItsNewSizeTheFirstTime) {
     for (const auto& [kind, direction] : std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {2, 1}, {1, 1}}) {
         PlaceKind = kind;
         PlaceDirection = direction;
-        ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+        ASSERT_TRUE(PartsPlace(false, true));
     }
-    CHLDFORM* form = Sheets[static_cast<size_t>(SheetNo)].SheetForm;
+    CHLDFORM* form = SheetForms[static_cast<size_t>(SheetNo)];
     ASSERT_NE(form, nullptr);
     form->Timer1_Timer();
     form->ScrollBarSeting();

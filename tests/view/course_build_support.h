@@ -5,6 +5,8 @@
 
 #include "course_view_fixture.h"
 #include "catalogue/placement.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 #include "catalogue/record.h"
 #include "editing/scale_list.h"
 #include "rules/closure.h"
@@ -37,7 +39,7 @@ protected:
             if (n > 0 && !JointCheck(RecordHead(Sheets[0].CourseParts[size_t(n - 1)]), kind * 10 + d)) continue;
             PlaceKind = kind;
             PlaceDirection = d;
-            if (!PartsPlace(CoursePicture(0), false, true)) return false;
+            if (!PartsPlace(false, true)) return false;
             const std::string& rec = Sheets[0].CourseParts[size_t(n)];
             bool ok = true;
             if (n > 0) {
