@@ -16,8 +16,6 @@
 #include "platform/temp_folder.h"
 #include "platform/textfile.h"
 
-int SplashLeft = 0;
-int SplashTop = 0;
 bool StartOpenFlag = false;
 bool ReactivateRedraw = false;
 int PictureFileCount = 0;

@@ -7,10 +7,6 @@
 #include <vector>
 
 #include "platform/printer.h"   // PrinterTwipsX, PrinterTwipsY
-
-// Where the splash window stood when it was last minimised (twips); 0 otherwise.
-extern int SplashLeft;
-extern int SplashTop;
 // The start dialog's open choice: the open dialog follows the start dialog.
 extern bool StartOpenFlag;
 // Another window was active; the main timer redraws the active sheet once the main window is

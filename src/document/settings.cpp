@@ -26,6 +26,7 @@ int ViewBarVisible = -1, ViewBarLeft = 0, ViewBarTop = 0;
 int ListBarVisible = -1, ListBarLeft = 0, ListBarTop = 0;
 int PaintBarVisible = -1, PaintBarLeft = 0, PaintBarTop = 0;
 int GroupPartsCount = 0;
+int SplashLeft = 0, SplashTop = 0;
 std::string SettingsFile;
 PrinterFontInfo PrinterDefaultFont;
 

@@ -14,6 +14,7 @@
 #include "ui/dialog_commands.h"
 #include "ui/dialog_exec.h"
 #include "ui/twips.h"
+#include "view/parts_list.h"
 
 namespace {
 

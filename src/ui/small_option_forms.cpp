@@ -20,6 +20,7 @@
 #include "ui/dialog_exec.h"
 #include "platform/text_helpers.h"
 #include "ui/twips.h"
+#include "sheet/sheet_caption.h"
 
 namespace {
 

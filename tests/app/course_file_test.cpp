@@ -12,7 +12,7 @@
 #include "document/settings.h"
 #include "app/sheet_life.h"
 #include "sheet/sheets.h"
-#include "app_test_support.h"
+#include "support/app_test_support.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "editing/scale_list.h"

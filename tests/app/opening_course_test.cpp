@@ -13,7 +13,7 @@
 #include "document/course_document.h"
 #include "sheet/sheets.h"
 #include "app/startup.h"
-#include "app_test_support.h"
+#include "support/app_test_support.h"
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"

@@ -19,6 +19,8 @@
 #include "support/standard_courses.h"
 #include "ui_fixture.h"
 #include "view/course_redraw.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 
 namespace korvan_test {
 

@@ -11,6 +11,7 @@
 #include "editing/scale_list.h"
 #include "rules/closure.h"
 #include "rules/joint_rules.h"
+#include "view/sheet_view.h"
 #include "view/tier_tabs.h"
 
 class CourseBuildTest : public CourseViewTest {

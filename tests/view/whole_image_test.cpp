@@ -12,6 +12,8 @@
 #include "catalogue/turning.h"
 #include "view/course_redraw.h"
 #include "view/draw_frame.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 
 namespace {
 

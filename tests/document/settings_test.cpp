@@ -4,7 +4,7 @@
 
 #include "document/settings.h"
 #include "sheet/sheets.h"
-#include "app_test_support.h"
+#include "support/app_test_support.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
