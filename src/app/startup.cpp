@@ -12,20 +12,15 @@
 #include "sheet/sheets.h"
 #include "catalogue/record.h"
 #include "platform/numbers.h"
-#include "platform/msgbox.h"
-#include "platform/temp_folder.h"
 #include "platform/textfile.h"
 
 bool StartOpenFlag = false;
 bool ReactivateRedraw = false;
-int PictureFileCount = 0;
 int SplashWaitMilliseconds = 3000;
 
 namespace {
 
 std::string g_installedFolder;
-std::string g_tempFolder;
-bool g_tempFolderToldMissing = false;
 std::function<void(int)> g_exitHandler;
 
 std::string ToStd(const QString& s) { return s.toStdString(); }
@@ -76,33 +71,6 @@ void SetInstalledProgramFolder(const std::string& folder) { g_installedFolder = 
 bool ProgramExecutableExists(const std::string& folder) {
     if (folder.empty()) return false;
     return FileExists(JoinPath(folder, kProgramExecutable));
-}
-
-std::string ProgramTempFolder() {
-    if (!g_tempFolder.empty() && std::filesystem::is_directory(g_tempFolder)) return g_tempFolder;
-    // Never the shared temporary folder itself: without a folder of its own the program runs on
-    // without temporary files, and says so once.
-    g_tempFolder = TempFolderMake(TempFolderBase());
-    if (g_tempFolder.empty() && !g_tempFolderToldMissing) {
-        g_tempFolderToldMissing = true;
-        MsgBox("一時ﾌｧｲﾙを作成できません｡\r一時ﾌｧｲﾙを使う機能は使えません｡", MsgButtons::OK, MsgIcon::Exclamation);
-    }
-    return g_tempFolder;
-}
-
-void ProgramTempFolderReset() {
-    g_tempFolder.clear();
-    g_tempFolderToldMissing = false;
-}
-
-void ProgramTempFolderRemove() {
-    if (g_tempFolder.empty()) return;
-    // Only a folder this run made for itself is removed.
-    if (g_tempFolder.find("/korvantd-") != std::string::npos) {
-        std::error_code ec;
-        std::filesystem::remove_all(g_tempFolder, ec);
-    }
-    g_tempFolder.clear();
 }
 
 void ProgramExit(int code) {

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include "platform/msgbox.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +20,8 @@ constexpr const char* kPrefix = "korvantd-";
 
 std::string g_base;
 std::function<std::string(const std::string&)> g_maker;
+std::string g_tempFolder;
+bool g_toldMissing = false;
 
 std::string MakeWithOwner(const std::string& base) {
     std::string pattern = base + "/" + kPrefix + "XXXXXX";
@@ -76,4 +80,31 @@ int TempFoldersStaleRemove(const std::string& base) {
         if (fs::remove_all(path, ignored) > 0) ++removed;
     }
     return removed;
+}
+
+std::string ProgramTempFolder() {
+    if (!g_tempFolder.empty() && std::filesystem::is_directory(g_tempFolder)) return g_tempFolder;
+    // Never the shared temporary folder itself: its files belong to others. Without a folder
+    // of its own the program runs on without temporary files, and says so once.
+    g_tempFolder = TempFolderMake(TempFolderBase());
+    if (g_tempFolder.empty() && !g_toldMissing) {
+        g_toldMissing = true;
+        MsgBox("一時ﾌｧｲﾙを作成できません｡\r一時ﾌｧｲﾙを使う機能は使えません｡", MsgButtons::OK, MsgIcon::Exclamation);
+    }
+    return g_tempFolder;
+}
+
+void ProgramTempFolderRemove() {
+    if (g_tempFolder.empty()) return;
+    // Only a folder this run made for itself is removed.
+    if (g_tempFolder.find("/korvantd-") != std::string::npos) {
+        std::error_code ec;
+        std::filesystem::remove_all(g_tempFolder, ec);
+    }
+    g_tempFolder.clear();
+}
+
+void ProgramTempFolderReset() {
+    g_tempFolder.clear();
+    g_toldMissing = false;
 }

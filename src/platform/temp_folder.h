@@ -1,9 +1,20 @@
 #pragma once
 // The program's private folders for temporary files: "korvantd-XXXXXX" in the system's
-// temporary folder, each holding a record of the process that owns it. Nothing outside such a
+// temporary folder, each holding a record of the process that owns it. The folder of this run
+// is made on first use with a name no other running program can take, so that two programs
+// never share or delete each other's files, and removed at the end. Nothing outside such a
 // folder is ever made or deleted here.
 #include <functional>
 #include <string>
+
+// The folder's path; empty when it cannot be made (the temporary folder full, out of inodes,
+// not writable): the user is told once, and the steps that need it then refuse. Never the
+// shared temporary folder itself.
+std::string ProgramTempFolder();
+// Removes the private temporary folder with what is left in it.
+void ProgramTempFolderRemove();
+// Forgets the folder and the message given (a new run, for tests).
+void ProgramTempFolderReset();
 
 // The folder the private folders are made in: the system's temporary folder, unless a test
 // points it elsewhere (an empty text restores the system's).
