@@ -1,7 +1,5 @@
 #include "rules/parts_count.h"
 
-#include <algorithm>
-
 #include "sheet/sheets.h"
 #include "catalogue/names.h"
 #include "platform/numbers.h"
