@@ -281,7 +281,9 @@ std::string CourseDocumentDamage(const std::vector<std::string>& lines, bool end
             if (u < 0x20 && c != '\t') return "文字ではないﾃﾞｰﾀが含まれています｡";
         }
         if (line == "[ Course Data ]") courseData = true;
-        if (line.compare(0, 5, "Parts") == 0) ++partLines;
+        // Only the part records count: the "Parts Count" lines of the basic data are no parts,
+        // and counting them refused every document of a chain of 992 parts or more.
+        if (IsPartKey(line.substr(0, line.find('=')))) ++partLines;
     }
     if (partLines > kMaxParts) return "ﾊﾟｰﾂの行が多すぎます｡";
     if (!courseData) return "ｺｰｽﾃﾞｰﾀが有りません｡ ﾌｧｲﾙが途中で切れています｡";
