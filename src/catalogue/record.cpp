@@ -97,6 +97,17 @@ int RecordHead(std::string_view record) { return FieldInt(record, 1, 5); }
 float RecordX(std::string_view record) { return static_cast<float>(Val(Field(record, 6, 13))); }
 float RecordY(std::string_view record) { return static_cast<float>(Val(Field(record, 14, 21))); }
 
+RecordNumbers ReadRecordNumbers(std::string_view record) {
+    RecordNumbers n;
+    n.partGroup = RecordPartGroup(record);
+    n.drawCode = RecordDrawCode(record);
+    n.circuitIndex = RecordCircuitIndex(record);
+    n.tier = RecordTier(record);
+    n.x = RecordX(record);
+    n.y = RecordY(record);
+    return n;
+}
+
 int CircuitIndex(int circuitDigit) { return circuitDigit == 6 ? 1 : 0; }
 int RecordCircuitIndex(std::string_view record) { return CircuitIndex(RecordCircuitDigit(record)); }
 

@@ -23,6 +23,17 @@ int RecordHead(std::string_view record);          // characters 1-5
 float RecordX(std::string_view record);           // characters 6-13
 float RecordY(std::string_view record);           // characters 14-21
 
+// Every number a drawing of a record needs, read once: the same values as the single reads.
+struct RecordNumbers {
+    int partGroup = 0;
+    int drawCode = 0;
+    int circuitIndex = 0;
+    int tier = 0;
+    float x = 0;
+    float y = 0;
+};
+RecordNumbers ReadRecordNumbers(std::string_view record);
+
 // Circuit index: 0 for circuit digit 1 (Oval), 1 for 6 (Jr); any other digit gives 0.
 int CircuitIndex(int circuitDigit);
 int RecordCircuitIndex(std::string_view record);

@@ -38,17 +38,25 @@ int ToPixel(double q) {
 
 double Divisor(int twips) { return twips >= 1 ? twips : 1; }
 
-// The body shared by both entry points once DrawDC and the three colours are set.
-void DrawRecord(float scale, float offsetX, float offsetY) {
+// The body shared by the entry points once DrawDC and the three colours are set.
+void DrawNumbers(float scale, float x, float y, int c, int drawCode) {
     ScreenTwipsX = TwipsWhole(ScreenTwipsPerPixelX());
     ScreenTwipsY = TwipsWhole(ScreenTwipsPerPixelY());
     if (PartsSize[1][0][0] == 0) PartsSizeLoad();
     PenBrushCreate();
-    const float x = RecordX(DrawPartRecord) + offsetX;
-    const float y = RecordY(DrawPartRecord) + offsetY;
-    const int c = RecordCircuitIndex(DrawPartRecord);
-    if (PartDrawRoutine routine = DrawRoutine(RecordDrawCode(DrawPartRecord))) routine(x, y, scale, c);
+    if (PartDrawRoutine routine = DrawRoutine(drawCode)) routine(x, y, scale, c);
     PenBrushDelete();
+}
+
+void DrawRecord(float scale, float offsetX, float offsetY) {
+    DrawNumbers(scale, RecordX(DrawPartRecord) + offsetX, RecordY(DrawPartRecord) + offsetY,
+                RecordCircuitIndex(DrawPartRecord), RecordDrawCode(DrawPartRecord));
+}
+
+void SetPartColors(int group, int colorSet) {
+    DrawBorderColor = BorderColorGet(group, colorSet);
+    DrawParts1Color = Parts1ColorGet(group, colorSet);
+    DrawParts2Color = Parts2ColorGet(group, colorSet);
 }
 
 // The routines by kind (row) and direction digit (column); kinds 1, 3 and 4 have four
@@ -74,11 +82,16 @@ PartDrawRoutine DrawRoutine(int drawCode) {
 void PartsDraw(HDC dc, const std::string& record, float scale, int colorSet, float offsetX, float offsetY) {
     DrawDC = dc;
     DrawPartRecord = record;
-    const int group = RecordPartGroup(DrawPartRecord);
-    DrawBorderColor = BorderColorGet(group, colorSet);
-    DrawParts1Color = Parts1ColorGet(group, colorSet);
-    DrawParts2Color = Parts2ColorGet(group, colorSet);
+    SetPartColors(RecordPartGroup(DrawPartRecord), colorSet);
     DrawRecord(scale, offsetX, offsetY);
+}
+
+void PartsDrawRead(HDC dc, const std::string& record, const RecordNumbers& numbers, float scale, int colorSet) {
+    DrawDC = dc;
+    DrawPartRecord = record;
+    SetPartColors(numbers.partGroup, colorSet);
+    // x + 0 as PartsDraw adds its offset: the same single-precision sum.
+    DrawNumbers(scale, numbers.x + 0.0f, numbers.y + 0.0f, numbers.circuitIndex, numbers.drawCode);
 }
 
 void PartPictureDraw(PictureBox& picture, const std::string& record, float scale,
