@@ -3,10 +3,11 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
+#include "platform/program_folders.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

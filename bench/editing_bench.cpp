@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/course_file.h"
-#include "app/sheets.h"
+#include "document/course_file.h"
+#include "sheet/sheets.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "catalogue/turning.h"

@@ -1,6 +1,6 @@
 // Course documents of the current version: header, damage check, the line reader, and the
 // writer over what was read.
-#include "app/course_document.h"
+#include "document/course_document.h"
 #include "fuzz_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

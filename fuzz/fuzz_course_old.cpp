@@ -1,5 +1,5 @@
 // Course documents of the older positional versions, the first version with its part codes.
-#include "app/old_course_document.h"
+#include "document/old_course_document.h"
 #include "fuzz_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,7 +1,13 @@
 #include "test_support.h"
 
-#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/font_dialog.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -23,6 +29,7 @@ void InstallDialogDefaults() {
     SetFileDialogScript([](const FileDialogRequest&) { return std::string(); });
     SetFolderDialogScript([](const std::string&) { return std::string(); });
     SetColorDialogScript([](unsigned&) { return false; });
+    SetFontDialogScript([](FontChoice&) { return false; });
     ClearMsgBoxHistory();
 }
 
@@ -56,6 +63,24 @@ std::string FixtureDir() { return KORVAN_TEST_DATA_DIR; }
 std::string OutputDir() {
     std::filesystem::create_directories(KORVAN_OUTPUT_DIR);
     return KORVAN_OUTPUT_DIR;
+}
+
+bool MakeSparseFile(const std::string& path, unsigned long long size) {
+    const int fd = ::open(path.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
+    if (fd < 0) return false;
+    const bool ok = ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    ::close(fd);
+    return ok;
+}
+
+unsigned long long ProcessBytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    unsigned long long value = 0;
+    while (io >> key >> value) {
+        if (key == "rchar:") return value;
+    }
+    return 0;
 }
 
 }  // namespace korvan_test

@@ -49,4 +49,10 @@ std::string DataDir();
 std::string FixtureDir();
 std::string OutputDir();
 
+// Makes a sparse file of the given size (no block of it written): a huge file that costs no disk.
+bool MakeSparseFile(const std::string& path, unsigned long long size);
+// Bytes this process has read through read calls so far (the kernel's count), to show that a
+// step did not read a file.
+unsigned long long ProcessBytesRead();
+
 }  // namespace korvan_test

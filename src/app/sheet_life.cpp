@@ -1,7 +1,7 @@
 #include "app/sheet_life.h"
 
-#include "app/course_file.h"
-#include "app/sheets.h"
+#include "document/course_file.h"
+#include "sheet/sheets.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"

@@ -12,9 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/settings.h"
+#include "document/course_document.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/names.h"
 #include "catalogue/part_size.h"
@@ -29,9 +30,8 @@
 #include "ui/fastform.h"
 #include "ui/korvan.h"
 #include "view/draw_frame.h"
+#include "platform/program_folders.h"
 
-int PrinterTwipsX = 2;
-int PrinterTwipsY = 2;
 int SplashLeft = 0;
 int SplashTop = 0;
 bool StartOpenFlag = false;
@@ -72,9 +72,8 @@ bool ParseKeyed(const std::vector<std::string>& lines, OpeningCourse& course) {
         if (eq == std::string::npos) continue;
         const std::string key = line.substr(0, eq);
         const std::string value = eq + 2 <= line.size() ? line.substr(std::min(line.size(), eq + 2)) : std::string();
-        if (key.size() == 10 && (key.compare(0, 6, "Parts0") == 0 || key.compare(0, 6, "Parts1") == 0)) {
-            const double index = Val(key.substr(5, 4));
-            if (index >= 0 && index < kMaxParts) records[static_cast<size_t>(index)] = value;
+        if (const int index = CoursePartKeyIndex(key); index >= 0) {
+            if (index < kMaxParts) records[static_cast<size_t>(index)] = value;
         } else if (key == "Editing Scale ") {
             course.scale = static_cast<float>(Val(value));
             haveScale = true;
@@ -149,9 +148,8 @@ void SetProgramExitHandler(std::function<void(int)> handler) { g_exitHandler = s
 void Main() {
     ScreenTwipsX = WholeTwips(ScreenTwipsPerPixelX());
     ScreenTwipsY = WholeTwips(ScreenTwipsPerPixelY());
-    // No printer is asked at start: the page layout works on a printer of 600 dots per inch.
-    PrinterTwipsX = 2;
-    PrinterTwipsY = 2;
+    PrinterTwipsX = Printer().TwipsPerPixelX();
+    PrinterTwipsY = Printer().TwipsPerPixelY();
 
     ProgramDirectory = InstalledProgramFolder();
 

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-// The printer's twips per pixel (whole numbers).
-extern int PrinterTwipsX;
-extern int PrinterTwipsY;
+#include "platform/printer.h"   // PrinterTwipsX, PrinterTwipsY
 // Where the splash window stood when it was last minimised (twips); 0 otherwise.
 extern int SplashLeft;
 extern int SplashTop;

@@ -2,10 +2,9 @@
 // folders. The colour dialog writes the file into the settings folder (the program folder may
 // not be writable), so a file there is the user's own and comes before the one shipped beside
 // the program.
-#include "app/settings.h"
-#include "app/sheets.h"
 #include "catalogue/colors.h"
 #include "platform/textfile.h"
+#include "platform/program_folders.h"
 
 std::string ColorFilePath() {
     for (const std::string& folder : {SettingsDefaultFolder(), ProgramDirectory.empty() ? std::string(".") : ProgramDirectory}) {

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/program_folders.h"
 
 std::array<std::array<std::array<float, kCircuits>, kSizeRows>, kSizeIndexes> PartsSize{};
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "rules/measurement.h"

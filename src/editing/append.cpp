@@ -1,23 +1,15 @@
 #include "editing/append.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QCursor>
-#include <QGuiApplication>
-
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/placement.h"
 #include "editing/chain_edit.h"
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
+#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "ui/palette.h"
-
-namespace {
-bool g_hourglass = false;
-}
 
 void PartsAdd(PictureBox& picture, bool screening) {
     PartsPlace(picture, true, screening);
@@ -45,19 +37,12 @@ void PartsEnter(PictureBox& picture) {
 void ProgressShow(const std::string& text, bool letEventsRun) {
     Korvan().stbInfo.Panels("INFO").Text = text;
     ControlsChanged();
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !g_hourglass) {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        g_hourglass = true;
-    }
-    if (letEventsRun && QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    HourglassShow();
+    if (letEventsRun) LetPendingEventsRun();
 }
 
 void ProgressEnd() {
     Korvan().stbInfo.Panels("INFO").Text.clear();
     ControlsChanged();
-    if (g_hourglass) {
-        QGuiApplication::restoreOverrideCursor();
-        g_hourglass = false;
-    }
+    HourglassEnd();
 }

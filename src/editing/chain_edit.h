@@ -6,7 +6,7 @@
 // that makes the first of them join the part now before them, so the chain never breaks.
 #include <array>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 class PictureBox;
 

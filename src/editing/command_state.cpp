@@ -1,6 +1,6 @@
 #include "editing/command_state.h"
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/record.h"
 #include "editing/chain_edit.h"
 #include "platform/controls.h"

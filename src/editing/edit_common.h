@@ -2,7 +2,7 @@
 // Small helpers shared by the editing commands. No Qt here.
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 // The active sheet. SheetNo is kept within the slots, so no command reads past the table.
 inline Sheet& ActiveSheet() {

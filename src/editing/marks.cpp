@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "editing/command_state.h"
@@ -11,6 +11,8 @@
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
 
 namespace {
 

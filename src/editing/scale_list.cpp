@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
@@ -112,4 +112,11 @@ void ScaleListSet() {
     ControlsChanged();
 
     RulerDraw();
+}
+
+bool RoomFitsScaleList(double widthMetres, double heightMetres) {
+    // Beyond 1000 m the twips would not even fit the count; no scale serves such a room.
+    for (double side : {widthMetres, heightMetres})
+        if (!std::isfinite(side) || std::abs(side) > 1000) return false;
+    return ScaleListFirstK(CLng(widthMetres * kTwipsPerMetre), CLng(heightMetres * kTwipsPerMetre)) <= 40;
 }

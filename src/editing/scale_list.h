@@ -25,3 +25,7 @@ void ScaleListSet();
 
 // The first k (2..41) at which the room of W x H twips fits below 32768 twips at 1/(5k).
 int ScaleListFirstK(int widthTwips, int heightTwips);
+
+// True when some editing scale of the list brings a room of these sides (metres) under 32768
+// twips on the course picture: both sides at most about 113.7 m.
+bool RoomFitsScaleList(double widthMetres, double heightMetres);

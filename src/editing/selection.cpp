@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "editing/edit_common.h"

@@ -1,6 +1,6 @@
 #include "editing/turn_change.h"
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "catalogue/turning.h"

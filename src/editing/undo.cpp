@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
 #include "platform/picture.h"

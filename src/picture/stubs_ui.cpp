@@ -14,6 +14,5 @@ void PictureDataLoad(const std::string&) {}
 void ViewToolBarImageSet() {}
 void PictureFormShow() {}
 void PageFormShow() {}
-void HeaderFooterFontShow() {}
 void PaperSizeCheck() {}
 void PrintQualityCheck() {}

@@ -65,3 +65,17 @@ QFont MakeFont(const std::string& name, double pointSize, bool bold, bool italic
     font.setUnderline(underline);
     return font;
 }
+
+std::vector<std::string> FontFamilyNames() {
+    std::vector<std::string> out;
+    for (const QString& family : QFontDatabase::families()) out.push_back(family.toStdString());
+    return out;
+}
+
+bool FontFamilyKnown(const std::string& name) {
+    const QString wanted = QString::fromStdString(name).trimmed();
+    if (wanted.isEmpty()) return false;
+    for (const FontAlias& a : kAliases)
+        if (wanted.compare(QString::fromUtf8(a.name), Qt::CaseInsensitive) == 0) return true;
+    return Installed(wanted);
+}

@@ -3,9 +3,9 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/sheets.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/program_folders.h"
 
 void HelpContentsOpen(const std::string& fileName) {
     const std::string path = FindFileNoCase(ProgramDirectory, fileName);

@@ -237,7 +237,6 @@ double Val(std::string_view text) {
         bool anyDigit = false;
         for (; i < n; ++i) {
             char c = text[i];
-            if (IsBlank(c)) continue;
             int dv = -1;
             if (IsDigit(c)) dv = c - '0';
             else if (base == 16 && c >= 'a' && c <= 'f') dv = c - 'a' + 10;
@@ -259,7 +258,6 @@ double Val(std::string_view text) {
     bool digits = false, point = false;
     for (; i < n; ++i) {
         char c = text[i];
-        if (IsBlank(c)) continue;
         if (IsDigit(c)) { clean.push_back(c); digits = true; continue; }
         if (c == '.' && !point) { clean.push_back(c); point = true; continue; }
         break;
@@ -268,11 +266,9 @@ double Val(std::string_view text) {
     if (i < n && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         size_t j = i + 1;
         std::string exp = "e";
-        while (j < n && IsBlank(text[j])) ++j;
         if (j < n && (text[j] == '+' || text[j] == '-')) { exp.push_back(text[j]); ++j; }
         bool expDigits = false;
         for (; j < n; ++j) {
-            if (IsBlank(text[j])) continue;
             if (!IsDigit(text[j])) break;
             if (exp.size() < 8) exp.push_back(text[j]);   // a longer exponent is beyond any double
             else exp.push_back('9');

@@ -27,8 +27,8 @@ double Fix(double v);
 
 // Val: skips leading blanks (spaces, tabs, line feeds), reads an optional sign, digits, an
 // optional point and digits, an optional exponent (E or D), or the &H / &O forms; stops at the
-// first character that cannot continue the number; 0 when there is no number. Blanks inside the
-// digits are skipped as the original runtime does.
+// first character that cannot continue the number (a blank after the sign or inside the digits
+// ends it: "96      3" reads 96); 0 when there is no number.
 double Val(std::string_view text);
 
 // Format(value, mask) for the numeric masks the program uses: "0", "00", "000", "00000.00",

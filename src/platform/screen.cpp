@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+int ScreenTwipsX = 15;
+int ScreenTwipsY = 15;
+
 namespace {
 float g_fixedX = 0;
 float g_fixedY = 0;

@@ -2,6 +2,11 @@
 // The screen as the program sees it: twips per pixel (1440 twips an inch; 15 at 96 dpi).
 // Tests fix the value so that pixel positions do not depend on the machine.
 
+// Twips per pixel of the screen as whole numbers, the values every pixel conversion of the
+// program uses (set at start from the screen; 15 in tests).
+extern int ScreenTwipsX;
+extern int ScreenTwipsY;
+
 // Twips per pixel of the screen, horizontally and vertically. Read from the primary screen
 // unless fixed by SetScreenTwips.
 float ScreenTwipsPerPixelX();

@@ -96,21 +96,31 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     return lines;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error) {
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error, size_t maxBytes,
+                                         bool* tooLarge) {
+    if (tooLarge) *tooLarge = false;
     QFile f(QPath(path));
-    if (!QFileInfo(f).isFile()) {
+    const QFileInfo info(f);
+    if (!info.isFile()) {
         if (error) *error = "ファイルが見つかりません。";
         return std::nullopt;
     }
+    auto refuseTooLarge = [&] {
+        if (error) *error = kFileTooLargeText;
+        if (tooLarge) *tooLarge = true;
+        return std::nullopt;
+    };
+    if (info.size() < 0 || static_cast<unsigned long long>(info.size()) > maxBytes) return refuseTooLarge();
     if (!f.open(QIODevice::ReadOnly)) {
         if (error) *error = "ファイルを開けません。(" + Reason(f.errorString()) + ")";
         return std::nullopt;
     }
-    QByteArray data = f.readAll();
+    QByteArray data = f.read(static_cast<qint64>(maxBytes) + 1);
     if (f.error() != QFileDevice::NoError) {
         if (error) *error = "ファイルを読み込めません。(" + Reason(f.errorString()) + ")";
         return std::nullopt;
     }
+    if (static_cast<size_t>(data.size()) > maxBytes) return refuseTooLarge();
     return std::string(data.constData(), static_cast<size_t>(data.size()));
 }
 

@@ -21,11 +21,19 @@ struct TextFileResult {
     std::string error;   // a short reason in the user's words when not ok
 };
 
+// No file the program reads from outside (documents, settings, part sizes, colours) comes near
+// this size; a larger one is refused before a byte of it is read.
+inline constexpr size_t kReadFileMaxBytes = 4u << 20;
+inline constexpr const char* kFileTooLargeText = "ﾌｧｲﾙが大きすぎます｡";
+
 // Reads a whole file as CP932 lines (converted to UTF-8). nullopt when it cannot be read;
 // the reason goes to *error when given.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::string* error = nullptr);
-// Reads raw bytes (no conversion). nullopt when it cannot be read.
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr);
+// Reads raw bytes (no conversion). nullopt when it cannot be read. The file's size is asked
+// first: one above maxBytes is not read (*error gets kFileTooLargeText and *tooLarge is set),
+// and no more than maxBytes + 1 bytes are ever read, should the file grow meanwhile.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr,
+                                         size_t maxBytes = kReadFileMaxBytes, bool* tooLarge = nullptr);
 
 // Writes lines as CP932 with CR LF after each line, through QSaveFile.
 TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/record.h"
 #include "editing/marks.h"
 #include "editing/selection.h"
@@ -15,6 +15,10 @@
 #include "rules/joint_points.h"
 #include "rules/parts_count.h"
 #include "ui/palette.h"
+#include "platform/screen.h"
+
+float RangeX = 0.5f;
+float RangeY = 0.5f;
 
 namespace {
 

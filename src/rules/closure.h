@@ -10,6 +10,11 @@
 
 class PictureBox;
 
+// The closure tolerance (cm): a course closes when its end joint lies within RangeX and RangeY
+// of its start joint. Kept in the settings file.
+extern float RangeX;
+extern float RangeY;
+
 // Joint test: first and last are characters 2 to 5 (kind, direction, end and tier digits) of
 // the first and the last record of the chain. True when the first part may follow the last by
 // heading and by level: the course leaves the last part at its tier, one higher after a

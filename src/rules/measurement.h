@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 // Parts used per category (kind digit - 1; 6..9 stay 0), for the sheet measured last.
 extern std::array<int, kCategories> PartsUseCount;

@@ -1,6 +1,6 @@
 #include "rules/parts_count.h"
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/names.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
@@ -25,15 +25,26 @@ int CircuitIndexOfType(int circuitType) { return circuitType == 6 ? 1 : 0; }
 }  // namespace
 
 int64_t PartsOwnCount(int category) {
-    if (SheetNo < 0 || SheetNo >= kSheetSlots || category < 0 || category >= kCategories) return 0;
+    if (SheetNo < 0 || SheetNo >= kSheetSlots) return 0;
     const Sheet& sheet = Sheets[static_cast<size_t>(SheetNo)];
-    if (sheet.CircuitType != 1 && sheet.CircuitType != 6) return 0;
-    const int c = CircuitIndexOfType(sheet.CircuitType);
-    int64_t owned = sheet.PartsCount[static_cast<size_t>(category)];
+    return PartsOwnTotal(category, sheet.CircuitType, sheet.CircuitCount, sheet.PartsCount);
+}
+
+int64_t PartsOwnTotal(int category, int circuitType, const std::array<int, 10>& circuitCount,
+                      const std::array<int, 10>& partsCount) {
+    if (category < 0 || category >= kCategories) return 0;
+    if (circuitType != 1 && circuitType != 6) return 0;
+    const int c = CircuitIndexOfType(circuitType);
+    int64_t owned = partsCount[static_cast<size_t>(category)];
     for (int s = 0; s < kCircuitSets; ++s)
-        owned += static_cast<int64_t>(sheet.CircuitCount[static_cast<size_t>(s)]) *
-                 SetPartsCountOf(category, s, c);
+        owned += static_cast<int64_t>(circuitCount[static_cast<size_t>(s)]) * SetPartsCountOf(category, s, c);
     return owned;
+}
+
+int OwnedCountRead(std::string_view text) {
+    const double v = RoundHalfEven(Val(text));
+    if (!(v > 0)) return 0;
+    return v >= kOwnedCountMax ? kOwnedCountMax : static_cast<int>(v);
 }
 
 PartsListRow PartsListRowText(int64_t used, int64_t owned) {

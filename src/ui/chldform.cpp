@@ -13,9 +13,9 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "editing/command_state.h"
 #include "editing/scale_list.h"
@@ -32,6 +32,7 @@
 #include "view/course_redraw.h"
 #include "view/rulers.h"
 #include "view/tier_tabs.h"
+#include "platform/screen.h"
 
 namespace {
 

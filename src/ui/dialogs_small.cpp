@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "platform/fonts.h"
 #include "platform/msgbox.h"
 #include "platform/picture.h"
@@ -22,6 +22,7 @@
 #include "ui/palette.h"
 #include "ui/twips.h"
 #include "view/icons.h"
+#include "platform/screen.h"
 
 namespace {
 

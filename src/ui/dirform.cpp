@@ -9,12 +9,13 @@
 #include <QPushButton>
 #include <QTreeView>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "platform/fonts.h"
 #include "ui/dialog_exec.h"
 #include "ui/twips.h"
+#include "platform/program_folders.h"
 
 namespace {
 

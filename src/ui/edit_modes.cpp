@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "catalogue/turning.h"
@@ -17,6 +17,7 @@
 #include "editing/turn_change.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
+#include "platform/hourglass.h"
 #include "rules/closure.h"
 #include "ui/palette.h"
 #include "view/course_redraw.h"
@@ -192,8 +193,7 @@ void JointPointChange() {
     Sheet& sheet = Active();
     const int n = ChainLength(sheet.CourseParts);
     if (n == 0) return;
-    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (gui) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    HourglassShow();
     // Like every other edit the exchange can be undone.
     UndoSave();
     const PartChain old = sheet.CourseParts;
@@ -213,7 +213,7 @@ void JointPointChange() {
     CourseEndShow();
     sheet.SheetChanged = true;
     PaletteShow(ModeDown("Insert") ? sheet.InsertIndex : -1);
-    if (gui) QGuiApplication::restoreOverrideCursor();
+    HourglassEnd();
     ControlsChanged();
 }
 

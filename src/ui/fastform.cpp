@@ -11,10 +11,11 @@
 #include <cmath>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "platform/msgbox.h"
 #include "ui/twips.h"
+#include "platform/screen.h"
 
 namespace {
 

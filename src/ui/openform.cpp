@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "platform/msgbox.h"
 #include "ui/dialog_exec.h"

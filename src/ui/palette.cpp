@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "editing/append.h"

@@ -6,9 +6,5 @@
 
 void ToolBarArrange() {}
 
-void NameFormShow() {}
-void RoomFormShow() {}
-void PartCountFormShow() {}
 void ColorOptionShow() {}
-void RangeFormShow() {}
 void InfoFormShow() {}

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
+#include "platform/screen.h"
 
 int TwipsToPixels(double twips, int twipsPerPixel) {
     return static_cast<int>(std::lround(twips / std::max(1, twipsPerPixel)));

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/record.h"
 #include "platform/numbers.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"

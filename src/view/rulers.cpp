@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"

@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "view/draw_frame.h"
+#include "platform/screen.h"
 
 namespace shape_steps {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/screen.h"

@@ -14,11 +14,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "view/draw_frame.h"
 #include "view/part_shapes.h"
 #include "view/shape_steps.h"
+#include "platform/screen.h"
 
 namespace {
 

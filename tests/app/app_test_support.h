@@ -6,12 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include <QCoreApplication>
 
 #include "platform/controls.h"
 #include "ui/korvan.h"
 #include "test_support.h"
+#include "rules/closure.h"
 
 namespace app_test {
 
@@ -42,6 +43,7 @@ inline void ResetProgram() {
     if (KorvanExists()) KorvanDestroy();
     QCoreApplication::processEvents();
     ResetAllSheets();
+    RangeX = RangeY = 0.5f;
     Korvan() = KorvanState{};
     korvan_test::InstallDialogDefaults();
 }

@@ -1,8 +1,8 @@
 // The version-1.13 reader and writer and the older layouts, on lines and sheet records alone.
 #include <gtest/gtest.h>
 
-#include "app/course_document.h"
-#include "app/old_course_document.h"
+#include "document/course_document.h"
+#include "document/old_course_document.h"
 #include "catalogue/record.h"
 
 namespace {
@@ -98,7 +98,7 @@ TEST(CourseDocument, FullChainEndsWithPartLine1000AndStopsAtTheFirstBlankRecord)
 
 TEST(CourseDocument, FullChainDocumentIsSoundAndReadsBackWhole) {
     // The parts-count lines of the basic data are no part lines: a document of 1001 parts is
-    // sound, one more part line is too many.
+    // sound and gives back every record.
     Sheet s = SampleSheet();
     for (int i = 0; i < kMaxParts; ++i) s.CourseParts[static_cast<size_t>(i)] = MakeRecord(6, 1, 1, 0, 0, float(i), 0);
     auto lines = CourseDocumentLines(s, 1, 1, {});
@@ -107,8 +107,7 @@ TEST(CourseDocument, FullChainDocumentIsSoundAndReadsBackWhole) {
     CourseReadReport report;
     CourseDocumentParse(lines, read, report);
     EXPECT_EQ(read.CourseParts, s.CourseParts);
-    lines.push_back("Parts0999 = " + MakeRecord(6, 1, 1, 0, 0, 0, 0));
-    EXPECT_NE(CourseDocumentDamage(lines, true), "");
+    EXPECT_TRUE(report.leftOut.empty());
 }
 
 TEST(CourseDocument, WrittenLinesReadBackIntoTheSameSheet) {
@@ -149,8 +148,10 @@ TEST(CourseDocument, LineReaderRules) {
         {"Print Out Page 2 =  3 ", [](const Sheet& s) { return s.PrintOutPage[1] == 3; }},
         {"Parts0005 =  padded record ", [](const Sheet& s) { return s.CourseParts[5] == " padded record "; }},
         {"Parts1000 = last", [](const Sheet& s) { return s.CourseParts[1000] == "last"; }},
-        {"Parts2000 = beyond the part-line test", [](const Sheet& s) { return s.CourseParts[0] == "old"; }},
         {"Parts000 = nine-character key", [](const Sheet& s) { return s.CourseParts[0] == "old"; }},
+        {"Parts Count 0 = 40", [](const Sheet& s) { return s.PartsCount[0] == 40 && s.CourseParts[0] == "old"; }},
+        {"Parts000x = not four digits", [](const Sheet& s) { return s.CourseParts[0] == "old"; }},
+        {"Parts-001 = a sign is no digit", [](const Sheet& s) { return s.CourseParts[0] == "old"; }},
         {"", [](const Sheet& s) { return s.CourseTitle == "old"; }},
         {"=", [](const Sheet& s) { return s.CourseTitle == "old"; }},
     };
@@ -178,6 +179,7 @@ TEST(CourseDocument, ValuesThatDoNotFitAreLeftOutAndReported) {
         "Parts1001 = " + MakeRecord(6, 1, 1, 0, 0, 0, 0),
         "Parts1999 = x",
         "Paper Height = 420",
+        "Parts2000 = beyond every record",
         "Parts0000 = " + MakeRecord(6, 1, 1, 0, 0, 0, 0),
     };
     CourseDocumentParse(lines, s, report);
@@ -187,14 +189,14 @@ TEST(CourseDocument, ValuesThatDoNotFitAreLeftOutAndReported) {
     EXPECT_FALSE(report.scaleRead);
     EXPECT_EQ(s.PaperHeight, 420);
     EXPECT_EQ(s.CourseParts[0], MakeRecord(6, 1, 1, 0, 0, 0, 0));
-    ASSERT_EQ(report.leftOut.size(), 5u);
+    ASSERT_EQ(report.leftOut.size(), 6u);
     EXPECT_EQ(report.leftOut[0], "2行目: Paper Width = 99999");
     EXPECT_EQ(report.leftOut[3].rfind("5行目: Parts1001 = ", 0), 0u);
     std::string message = CourseLeftOutMessage(report);
     EXPECT_NE(message.find("Parts1999"), std::string::npos);
     EXPECT_TRUE(CourseLeftOutMessage(CourseReadReport{}).empty());
     for (int i = 0; i < 10; ++i) report.leftOut.push_back("more");
-    EXPECT_NE(CourseLeftOutMessage(report).find("ほか 10 行"), std::string::npos);
+    EXPECT_NE(CourseLeftOutMessage(report).find("ほか 11 行"), std::string::npos);
 }
 
 TEST(CourseDocument, HeadersAndVersions) {
@@ -254,9 +256,15 @@ TEST(CourseDocument, DamagedDocumentsAreRecognised) {
     std::vector<std::string> overlong = sound;
     overlong[2] = "Title = " + std::string(5000, 'x');
     EXPECT_NE(CourseDocumentDamage(overlong, true), "");
+    // Part lines beyond the last record are no damage, however many (they are left out when
+    // read); the ten "Parts Count" lines are no part lines.
     std::vector<std::string> many = {header, "[ Course Data ]"};
-    for (int i = 0; i < 5000; ++i) many.push_back("Parts" + std::to_string(1000 + i) + " = x");
-    EXPECT_NE(CourseDocumentDamage(many, true), "");
+    for (int i = 0; i < 9000; ++i) many.push_back("Parts" + std::to_string(1000 + i) + " = x");
+    EXPECT_EQ(CourseDocumentDamage(many, true), "");
+    Sheet full;
+    for (int i = 0; i < kMaxParts; ++i) full.CourseParts[static_cast<size_t>(i)] = MakeRecord(6, 1, 1, 0, 0, 0, 0);
+    const auto fullLines = CourseDocumentLines(full, 3.6, 2.7, {});
+    EXPECT_EQ(CourseDocumentDamage(fullLines, true), "");
     std::vector<std::string> lines(kCourseMaxLines + 1, "Comment = x");
     lines.push_back("[ Course Data ]");
     EXPECT_NE(CourseDocumentDamage(lines, true), "");

@@ -7,11 +7,11 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include "app/course_document.h"
-#include "app/course_file.h"
-#include "app/settings.h"
+#include "document/course_document.h"
+#include "document/course_file.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "app_test_support.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
@@ -362,7 +362,8 @@ TEST_F(CourseFileTest, NewerVersionAsksFirst) {
 TEST_F(CourseFileTest, DamagedDocumentsGiveAMessageAndChangeNothing) {
     const std::string good = Slurp(Fixture("v113_handwritten.KVL"));
     std::string many = "Korvane Track Drafterix for Win 32 Ver.1.13\r\n[ Course Data ]\r\n";
-    for (int i = 0; i < 5000; ++i) many += "Parts" + Format(i % 1000, "0000") + " = 61100000000.0000000.00\r\n";
+    // Far more lines than any course document holds (the guard against what is no document).
+    for (int i = 0; i < static_cast<int>(kCourseMaxLines) + 10; ++i) many += "Parts" + Format(i % 1000, "0000") + " = 61100000000.0000000.00\r\n";
     std::string positionalCut = Slurp(Fixture("v105_positional.KVL")).substr(0, 120);
     struct Case {
         const char* name;
@@ -397,6 +398,23 @@ TEST_F(CourseFileTest, DamagedDocumentsGiveAMessageAndChangeNothing) {
     }
 }
 
+// A course file of 3 GB (sparse) is refused as too large on its size alone: nothing of it is
+// read and the active sheet stays as it was.
+TEST_F(CourseFileTest, AHugeFileIsRefusedOnItsSizeWithoutBeingRead) {
+    ASSERT_TRUE(SheetNew());
+    Active().CourseTitle = "元のコース";
+    const auto before = Snapshot();
+    const std::string path = Path("huge.KVL");
+    ASSERT_TRUE(korvan_test::MakeSparseFile(path, 3ull << 30));
+    const unsigned long long read = korvan_test::ProcessBytesRead();
+    CourseLoad(path);
+    EXPECT_LT(korvan_test::ProcessBytesRead() - read, 1u << 20);
+    EXPECT_EQ(Snapshot(), before);
+    ASSERT_EQ(MsgBoxHistory().size(), 1u);
+    EXPECT_NE(MsgBoxHistory()[0].text.find("ﾌｧｲﾙが大きすぎます"), std::string::npos) << MsgBoxHistory()[0].text;
+    fs::remove(path);
+}
+
 TEST_F(CourseFileTest, OutOfRangeLinesAreLeftOutAndReported) {
     ASSERT_TRUE(SheetNew());
     std::string text = Slurp(Fixture("v113_handwritten.KVL"));
@@ -410,6 +428,50 @@ TEST_F(CourseFileTest, OutOfRangeLinesAreLeftOutAndReported) {
     ASSERT_EQ(MsgBoxHistory().size(), 1u);
     EXPECT_NE(MsgBoxHistory()[0].text.find("Parts1500"), std::string::npos);
     EXPECT_NE(MsgBoxHistory()[0].text.find("Paper Width = 99999"), std::string::npos);
+}
+
+// A full course and the first size the part-line count used to refuse (992 parts and the ten
+// "Parts Count" lines) open again with every part, and without a message.
+TEST_F(CourseFileTest, FullCoursesSavedByTheProgramOpenAgain) {
+    for (const int parts : {992, kMaxParts}) {
+        SCOPED_TRACE(parts);
+        ResetProgram();
+        ASSERT_TRUE(SheetNew());
+        for (int i = 0; i < parts; ++i) {
+            Active().CourseParts[static_cast<size_t>(i)] = MakeRecord(6, 1, 1, 0, 0, 40.0f * static_cast<float>(i % 500), 0);
+        }
+        CourseDataCalc();
+        const std::string path = Path("full" + std::to_string(parts) + ".KVL");
+        CourseWrite(path);
+        const auto saved = Snapshot();
+        ASSERT_TRUE(SheetNew());
+        CourseLoad(path);
+        EXPECT_TRUE(MsgBoxHistory().empty()) << (MsgBoxHistory().empty() ? "" : MsgBoxHistory()[0].text);
+        EXPECT_EQ(ChainLength(Active().CourseParts), parts);
+        const auto again = Snapshot();
+        EXPECT_EQ(std::vector<std::string>(again.begin(), again.end() - 4),
+                  std::vector<std::string>(saved.begin(), saved.end() - 4));
+    }
+}
+
+// Part lines up to Parts1500: the course is read as far as it is sound (Parts0000 to Parts1000)
+// and the user is told which lines were left out.
+TEST_F(CourseFileTest, PartLinesBeyondTheLastRecordAreLeftOutAndTold) {
+    ASSERT_TRUE(SheetNew());
+    std::vector<std::string> lines = NewSheetLines("Circuit Type = Jr", "long", 45000);
+    for (int i = 0; i <= 1500; ++i) {
+        lines.push_back("Parts" + Format(i, "0000") + " = " + MakeRecord(6, 1, 1, 0, 0, 0, 0));
+    }
+    const std::string path = Path("long.KVL");
+    Spit(path, Crlf(lines));
+    CourseLoad(path);
+    EXPECT_EQ(Active().CourseTitle, "long");
+    EXPECT_EQ(ChainLength(Active().CourseParts), kMaxParts);
+    ASSERT_EQ(MsgBoxHistory().size(), 1u);
+    const std::string& told = MsgBoxHistory()[0].text;
+    EXPECT_NE(told.find("Parts1001"), std::string::npos) << told;
+    EXPECT_NE(told.find("ほか 495 行"), std::string::npos) << told;
+    EXPECT_EQ(told.find("壊れて"), std::string::npos) << told;
 }
 
 TEST_F(CourseFileTest, FailedWritesSaySoAndChangeNothing) {

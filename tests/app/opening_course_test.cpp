@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/course_document.h"
-#include "app/sheets.h"
+#include "document/course_document.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "app_test_support.h"
 #include "catalogue/part_size.h"

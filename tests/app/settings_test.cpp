@@ -2,12 +2,15 @@
 // the minima and the bars.
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "app_test_support.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
+#include "rules/closure.h"
 
 using namespace app_test;
 

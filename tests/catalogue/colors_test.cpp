@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings.h"
-#include "app/sheets.h"
+#include "document/settings.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "test_support.h"
+#include "platform/program_folders.h"
 
 namespace {
 

@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "platform/textfile.h"
 #include "test_support.h"
+#include "platform/program_folders.h"
 
 namespace {
 

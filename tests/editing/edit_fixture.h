@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "support/editing_state.h"
+#include "rules/closure.h"
 
 namespace edit_test {
 
@@ -53,6 +54,7 @@ inline void LoadSizes() {
 // A fresh program: sheet 0 active with the given circuit, Normal mode, empty clipboards.
 inline void Fresh(int circuit = 6) {
     ResetAllSheets();
+    RangeX = RangeY = 0.5f;
     LoadSizes();
     korvan_test::OpenSheetZero(circuit);
     korvan_test::EditingAtRest();

@@ -6,6 +6,7 @@
 #include "editing/marks.h"
 #include "platform/numbers.h"
 #include "test_support.h"
+#include "platform/program_folders.h"
 
 using namespace edit_test;
 

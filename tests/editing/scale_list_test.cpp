@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "editing/scale_list.h"
 #include "platform/controls.h"
 #include "platform/picture.h"

@@ -95,6 +95,29 @@ TEST(TextFile, ReadingAMissingFileSaysSo) {
     EXPECT_FALSE(ReadFileBytes(dir.string(), &error));
 }
 
+// A file far above the limit (sparse: 3 GB that cost no disk) is refused on its size, before a
+// byte of it is read; one just at the limit is read whole.
+TEST(TextFile, AFileAboveTheLimitIsRefusedWithoutBeingRead) {
+    const fs::path dir = FreshFolder("too_large");
+    const std::string huge = (dir / "huge.KVL").string();
+    ASSERT_TRUE(korvan_test::MakeSparseFile(huge, 3ull << 30));
+    const unsigned long long before = korvan_test::ProcessBytesRead();
+    std::string error;
+    bool tooLarge = false;
+    EXPECT_FALSE(ReadFileBytes(huge, &error, kReadFileMaxBytes, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+    EXPECT_EQ(error, kFileTooLargeText);
+    EXPECT_FALSE(ReadTextLines(huge, &error));
+    EXPECT_EQ(error, kFileTooLargeText);
+    EXPECT_LT(korvan_test::ProcessBytesRead() - before, 1u << 20);
+
+    const std::string edge = (dir / "edge.txt").string();
+    ASSERT_TRUE(korvan_test::MakeSparseFile(edge, 100));
+    EXPECT_EQ(ReadFileBytes(edge, &error, 100)->size(), 100u);
+    EXPECT_FALSE(ReadFileBytes(edge, &error, 99, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+}
+
 TEST(TextFile, PathsAndCaseFreeLookup) {
     EXPECT_EQ(JoinPath("/a/b", "c.txt"), "/a/b/c.txt");
     EXPECT_EQ(JoinPath("/a/b/", "c.txt"), "/a/b/c.txt");

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
@@ -27,6 +27,7 @@ class ClosureCourse : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAllSheets();
+        RangeX = RangeY = 0.5f;
         ASSERT_GT(korvan_test::LoadPartSizes(korvan_test::ShippedSizesPath()), 0u);
         ASSERT_FALSE(PartsSizeEmpty());
         Korvan().tlbEditMode.Buttons("Edit").Value = 0;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "platform/controls.h"
@@ -96,6 +96,7 @@ class ClosureShow : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetAllSheets();
+        RangeX = RangeY = 0.5f;
         PartsSize = {};
         PartsSize[1][1][0] = 48;   // straight length
         PartsSize[2][1][0] = 23;   // straight width

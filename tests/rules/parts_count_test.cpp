@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/names.h"
 #include "platform/controls.h"
 #include "platform/picture.h"

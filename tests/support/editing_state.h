@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "editing/chain_edit.h"

@@ -3,7 +3,7 @@
 // and the scale list built; the sheets are reset again afterwards.
 #include <gtest/gtest.h>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "editing/scale_list.h"
 
 namespace korvan_test {

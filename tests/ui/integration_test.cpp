@@ -19,8 +19,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/course_file.h"
-#include "app/settings.h"
+#include "document/course_file.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
@@ -42,6 +42,8 @@
 #include "ui/palette.h"
 #include "view/course_redraw.h"
 #include "ui_fixture.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
 
 namespace korvan_test {
 namespace {
@@ -898,6 +900,7 @@ TEST_F(Integration, RecentFilesReopenInTheNextRun) {
     SplashUnload();
     ProcessEvents();
     ResetAllSheets();
+    RangeX = RangeY = 0.5f;
     Korvan() = KorvanState{};
     RecentFileName = {};
     exits.clear();

@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
@@ -22,6 +22,7 @@
 #include "test_support.h"
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
+#include "rules/closure.h"
 
 extern int PartsButtonSize;
 
@@ -42,6 +43,7 @@ inline void LoadShippedSizes() {
 // clipboards and key box, the palette of the empty course.
 inline void Fresh(int circuit) {
     ResetAllSheets();
+    RangeX = RangeY = 0.5f;
     LoadShippedSizes();
     korvan_test::OpenSheetZero(circuit);
     Sheets[0].CourseScale = 0.1f;

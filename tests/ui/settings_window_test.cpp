@@ -11,10 +11,12 @@
 
 #include <algorithm>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "platform/textfile.h"
 #include "ui/tool_bars.h"
 #include "ui_fixture.h"
+#include "platform/screen.h"
+#include "platform/program_folders.h"
 
 namespace korvan_test {
 namespace {

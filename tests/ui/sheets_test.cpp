@@ -1,7 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/course_file.h"
+#include "document/course_file.h"
 #include "app/sheet_life.h"
 #include "ui/chldform.h"
 #include "ui_fixture.h"

@@ -26,6 +26,7 @@
 #include "catalogue/placement.h"
 #include "view/course_redraw.h"
 #include "ui_fixture.h"
+#include "platform/program_folders.h"
 
 namespace korvan_test {
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "app/startup.h"
 #include "catalogue/colors.h"
 #include "catalogue/names.h"
@@ -23,6 +23,8 @@
 #include "ui/dialog_exec.h"
 #include "ui/fastform.h"
 #include "ui/korvan.h"
+#include "platform/program_folders.h"
+#include "rules/closure.h"
 
 namespace korvan_test {
 
@@ -50,6 +52,7 @@ protected:
         SetProgramExitHandler([this](int code) { exits.push_back(code); });
         SplashWaitMilliseconds = 0;
         ResetAllSheets();
+        RangeX = RangeY = 0.5f;
         Korvan() = KorvanState{};
         ProgramDirectory = programFolder;
         SetProgramAbortHandler([](int) {});
@@ -66,6 +69,7 @@ protected:
         SplashUnload();
         ProcessEvents();
         ResetAllSheets();
+        RangeX = RangeY = 0.5f;
     }
 
     // Runs the start procedure with the start dialog answered by script, up to the end of the

@@ -5,11 +5,12 @@
 
 #include <string>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "platform/picture.h"
 #include "test_support.h"
+#include "platform/program_folders.h"
 
 class CourseViewTest : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "platform/gdi.h"
@@ -16,6 +16,7 @@
 #include "shape_support.h"
 #include "support/part_sizes.h"
 #include "view/draw_frame.h"
+#include "platform/program_folders.h"
 
 using namespace shapes_test;
 namespace fs = std::filesystem;

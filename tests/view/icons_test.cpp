@@ -1,6 +1,6 @@
 #include "course_view_fixture.h"
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "platform/controls.h"
 #include "view/icons.h"
 

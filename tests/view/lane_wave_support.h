@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "platform/gdi.h"
 #include "support/part_sizes.h"
 #include "test_support.h"
 #include "view/draw_frame.h"
 #include "view/part_shapes.h"
+#include "platform/screen.h"
 
 namespace lanes_test {
 

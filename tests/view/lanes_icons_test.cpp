@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/settings.h"
+#include "document/settings.h"
 #include "catalogue/colors.h"
 #include "catalogue/record.h"
 #include "lane_wave_support.h"

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "lane_wave_support.h"
+#include "platform/screen.h"
 
 using namespace lanes_test;
 

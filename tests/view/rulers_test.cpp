@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "editing/scale_list.h"
 #include "platform/controls.h"
 #include "platform/picture.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "platform/screen.h"
 #include "platform/gdi.h"

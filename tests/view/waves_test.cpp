@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lane_wave_support.h"
+#include "platform/screen.h"
 
 using namespace lanes_test;
 

@@ -1,9 +1,12 @@
 // Where the settings file lives: the desktop's configuration folder stands in for the Windows
-// folder of the original platform.
+// folder, the place a program keeps its settings file on that platform.
+#include "platform/program_folders.h"
+
 #include <QStandardPaths>
 
-#include "app/settings.h"
 #include "platform/textfile.h"
+
+std::string ProgramDirectory;
 
 std::string SettingsDefaultFolder() {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);

@@ -1,4 +1,4 @@
-#include "app/course_document.h"
+#include "document/course_document.h"
 
 #include <array>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/trim.h"
+#include "document/trim.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -154,11 +154,17 @@ void LeaveOut(CourseReadReport& report, int lineNumber, const std::string& line)
     report.leftOut.push_back(std::to_string(lineNumber) + "行目: " + Shorten(line));
 }
 
-bool IsPartKey(const std::string& key) {
-    return key.size() == 10 && (key.compare(0, 6, "Parts0") == 0 || key.compare(0, 6, "Parts1") == 0);
-}
-
 }  // namespace
+
+int CoursePartKeyIndex(const std::string& key) {
+    if (key.size() != 10 || key.compare(0, 5, "Parts") != 0 || key[9] != ' ') return -1;
+    int index = 0;
+    for (size_t i = 5; i < 9; ++i) {
+        if (key[i] < '0' || key[i] > '9') return -1;
+        index = index * 10 + (key[i] - '0');
+    }
+    return index;
+}
 
 bool CourseInt16(const std::string& value, int& out) {
     double v = RoundHalfEven(Val(value));
@@ -253,9 +259,8 @@ void CourseLineApply(Sheet& sheet, const std::string& line, int lineNumber, Cour
     size_t eq = line.find('=');
     std::string key = eq == std::string::npos ? line : line.substr(0, eq);
     std::string value = key.size() + 2 <= line.size() ? line.substr(key.size() + 2) : std::string();
-    if (IsPartKey(key)) {
-        double index = RoundHalfEven(Val(std::string_view(key).substr(5, 4)));
-        if (index >= 0 && index < kMaxParts) {
+    if (const int index = CoursePartKeyIndex(key); index >= 0) {
+        if (index < kMaxParts) {
             sheet.CourseParts[static_cast<size_t>(index)] = value;
         } else {
             LeaveOut(report, lineNumber, line);
@@ -273,7 +278,6 @@ void CourseLineApply(Sheet& sheet, const std::string& line, int lineNumber, Cour
 std::string CourseDocumentDamage(const std::vector<std::string>& lines, bool endsWithLineEnd) {
     if (lines.size() > kCourseMaxLines) return "行数が多すぎます｡";
     bool courseData = false;
-    int partLines = 0;
     for (const std::string& line : lines) {
         if (line.size() > kCourseMaxLineBytes) return "長すぎる行が有ります｡";
         for (char c : line) {
@@ -281,17 +285,13 @@ std::string CourseDocumentDamage(const std::vector<std::string>& lines, bool end
             if (u < 0x20 && c != '\t') return "文字ではないﾃﾞｰﾀが含まれています｡";
         }
         if (line == "[ Course Data ]") courseData = true;
-        // Only the part records count: the "Parts Count" lines of the basic data are no parts,
-        // and counting them refused every document of a chain of 992 parts or more.
-        if (IsPartKey(line.substr(0, line.find('=')))) ++partLines;
     }
-    if (partLines > kMaxParts) return "ﾊﾟｰﾂの行が多すぎます｡";
     if (!courseData) return "ｺｰｽﾃﾞｰﾀが有りません｡ ﾌｧｲﾙが途中で切れています｡";
     if (!endsWithLineEnd && !lines.empty()) {
         const std::string& last = lines.back();
         size_t eq = last.find('=');
         std::string key = eq == std::string::npos ? last : last.substr(0, eq);
-        if (IsPartKey(key)) {
+        if (CoursePartKeyIndex(key) >= 0) {
             std::string value = key.size() + 2 <= last.size() ? last.substr(key.size() + 2) : std::string();
             if (value.size() < static_cast<size_t>(21)) return "ﾌｧｲﾙが途中で切れています｡";
         }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 inline constexpr const char* kCourseHeader = "Korvane Track Drafterix for Win 32 Ver.";    // 39
 inline constexpr const char* kCourseHeaderOld1 = "Kor van Track Drafterix for Win 32 Ver.";  // 39
@@ -16,11 +16,18 @@ inline constexpr const char* kCourseHeaderOld2 = "Korvan Track Drafterix for Win
 inline constexpr double kCourseVersion = 1.13;
 inline constexpr const char* kCourseVersionText = "1.13";
 
-// Limits past which a file is taken as damaged rather than as a document: no document the
-// program writes comes near them.
+// Limits past which a file is taken as damaged rather than as a document at all: a full course
+// with every key is some 1070 lines of at most a few hundred bytes, far below them. Part lines
+// beyond the last record are no damage (they are left out and reported), so the line bound sits
+// far above a full course plus every part key up to Parts9999.
 inline constexpr size_t kCourseMaxLineBytes = 4096;
-inline constexpr size_t kCourseMaxLines = 4000;
+inline constexpr size_t kCourseMaxLines = 20000;
 inline constexpr size_t kCourseMaxFileBytes = 4u << 20;
+
+// The record index of a part-line key ("Parts" and four digits, with its trailing blank, as in
+// "Parts0012 "), or -1 when the key is no part key ("Parts Count 3 " is none). Indices above
+// 1000 are returned as they stand: the caller leaves such lines out.
+int CoursePartKeyIndex(const std::string& key);
 
 // Recognises the header of line 1: true for one of the three header texts; *versionText gets
 // the text after it, *version its number.
@@ -63,7 +70,7 @@ void CourseLineApply(Sheet& sheet, const std::string& line, int lineNumber, Cour
 
 // Checks the lines of a whole document of the current version before anything is applied: an
 // empty text when it can be read, else the reason it is taken as damaged (too long a line,
-// control characters, too many lines or part lines, the course data section missing or a part
+// control characters, too many lines, the course data section missing or a part
 // line cut short at the end of a file that lacks its last line end).
 std::string CourseDocumentDamage(const std::vector<std::string>& lines, bool endsWithLineEnd);
 

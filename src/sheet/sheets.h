@@ -84,12 +84,7 @@ extern int SheetNo;
 // The four recent files (the file-name table's slots 11 to 14), newest first.
 extern std::array<std::string, 4> RecentFileName;
 
-// Program-wide values.
-extern float RangeX;                 // closure tolerance, cm
-extern float RangeY;
-extern int ScreenTwipsX;             // twips per pixel, whole numbers
-extern int ScreenTwipsY;
-extern std::string ProgramDirectory; // folder of the program and its data files
+// Program-wide values of the sheets.
 extern int ActiveCircuit;            // circuit digit of new sheets and of the active sheet
 extern int StartAction;
 

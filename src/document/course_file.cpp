@@ -1,27 +1,23 @@
-#include "app/course_file.h"
+#include "document/course_file.h"
 
 #include <cctype>
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QCursor>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
 
-#include "app/course_document.h"
-#include "app/old_course_document.h"
-#include "app/settings.h"
+#include "document/course_document.h"
+#include "document/old_course_document.h"
+#include "document/settings.h"
 #include "app/sheet_life.h"
-#include "app/sheets.h"
-#include "app/trim.h"
+#include "sheet/sheets.h"
+#include "document/trim.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "editing/command_state.h"
 #include "editing/scale_list.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
+#include "platform/hourglass.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/textfile.h"
@@ -31,29 +27,7 @@
 
 namespace {
 
-// The hourglass while a document is read or written; the normal pointer again however the step
-// ends.
-class Hourglass {
-public:
-    Hourglass() {
-        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-            active_ = true;
-        }
-    }
-    ~Hourglass() {
-        if (active_) QGuiApplication::restoreOverrideCursor();
-    }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-
-private:
-    bool active_ = false;
-};
-
-void LetEventsRun() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void LetEventsRun() { LetPendingEventsRun(); }
 
 bool SlotInUse(int slot) { return slot >= 0 && slot < kMaxSheets && Sheets[static_cast<size_t>(slot)].SheetUsed; }
 
@@ -79,13 +53,14 @@ struct DocumentText {
 // Reads the file; a file that cannot be read, or is far larger than any document, is reported.
 bool ReadDocument(const std::string& path, DocumentText& doc) {
     std::string error;
-    auto bytes = ReadFileBytes(path, &error);
-    if (!bytes) {
-        Notice(FileNameOnly(path) + " を読み込めません｡\r" + error);
+    bool tooLarge = false;
+    auto bytes = ReadFileBytes(path, &error, kCourseMaxFileBytes, &tooLarge);
+    if (tooLarge) {
+        DamagedNotice(path, kFileTooLargeText);
         return false;
     }
-    if (bytes->size() > kCourseMaxFileBytes) {
-        DamagedNotice(path, "ﾌｧｲﾙが大きすぎます｡");
+    if (!bytes) {
+        Notice(FileNameOnly(path) + " を読み込めません｡\r" + error);
         return false;
     }
     doc.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';

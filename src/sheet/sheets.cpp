@@ -1,4 +1,4 @@
-#include "app/sheets.h"
+#include "sheet/sheets.h"
 
 #include "platform/picture.h"
 
@@ -6,11 +6,6 @@ std::array<Sheet, kSheetSlots> Sheets;
 int SheetNo = 0;
 std::array<std::string, 4> RecentFileName;
 
-float RangeX = 0.5f;
-float RangeY = 0.5f;
-int ScreenTwipsX = 15;
-int ScreenTwipsY = 15;
-std::string ProgramDirectory;
 int ActiveCircuit = 6;
 int StartAction = 0;
 
@@ -39,7 +34,6 @@ void ResetAllSheets() {
     for (auto& s : Sheets) s = Sheet{};
     SheetNo = 0;
     RecentFileName = {};
-    RangeX = RangeY = 0.5f;
     ActiveCircuit = 6;
     StartAction = 0;
 }

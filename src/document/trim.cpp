@@ -1,4 +1,4 @@
-#include "app/trim.h"
+#include "document/trim.h"
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t");

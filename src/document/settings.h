@@ -38,8 +38,6 @@ extern PrinterFontInfo PrinterDefaultFont;
 inline constexpr int kMainDesignWidth = 7920;
 inline constexpr int kMainDesignHeight = 6150;
 
-// The folder of the settings file: the XDG configuration folder & "/korvantd".
-std::string SettingsDefaultFolder();
 
 // The 44 lines SettingsSave writes, made from memory and the main window's state
 // (Korvan().Window and the bars). Also applies the Left/Top/Width/Height rules to

@@ -1,16 +1,18 @@
-#include "app/settings.h"
+#include "document/settings.h"
 
 #include <algorithm>
 #include <array>
 #include <functional>
 
-#include "app/sheets.h"
-#include "app/trim.h"
+#include "sheet/sheets.h"
+#include "document/trim.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
+#include "platform/program_folders.h"
+#include "rules/closure.h"
 
 int MainLeft = 0, MainTop = 0, MainWidth = 0, MainHeight = 0;
 int ChildWindowState = 0;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/course_document.h"
-#include "app/sheets.h"
+#include "document/course_document.h"
+#include "sheet/sheets.h"
 
 // Lines before the part lines (header included) and the part lines of both layouts.
 inline constexpr int kOldHeadLines = 53;

@@ -1,4 +1,4 @@
-#include "app/old_course_document.h"
+#include "document/old_course_document.h"
 
 #include "platform/numbers.h"
 

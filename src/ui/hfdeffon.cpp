@@ -1,0 +1,176 @@
+#include "ui/hfdeffon.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <iterator>
+
+#include "document/settings.h"
+#include "picture/default_fonts.h"
+#include "platform/font_dialog.h"
+#include "platform/fonts.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "ui/dialog_exec.h"
+#include "ui/korvan.h"
+#include "ui/text_helpers.h"
+#include "ui/twips.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The four settings values of one row.
+struct FontSetting {
+    std::string& name;
+    float& size;
+    std::string& bold;
+    std::string& italic;
+};
+
+FontSetting RowSetting(int row) {
+    if (row == 0) return {HeaderFontName, HeaderFontSize, HeaderFontBold, HeaderFontItalic};
+    return {FooterFontName, FooterFontSize, FooterFontBold, FooterFontItalic};
+}
+
+// The size a size box holds: the number its text starts with, 0 when it holds none.
+float SizeOfText(const QString& text) {
+    const double v = Val(text.toStdString());
+    return std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+}
+
+}  // namespace
+
+HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    setObjectName("HFDEFFON");
+    setWindowTitle(QString::fromUtf8("ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ"));
+    DialogFixedFrame(*this);
+    setFixedSize(TwipsRect(0, 0, 4710, 2220).size());
+
+    // The printer's fonts, in their own order, less the vertical-writing faces ("@" names).
+    QStringList names;
+    for (const std::string& name : FontFamilyNames())
+        if (name.empty() || name[0] != '@') names.push_back(Q(name));
+
+    frmHeader = new QGroupBox(QString::fromUtf8("ﾍｯﾀﾞｰ"), this);
+    frmFooter = new QGroupBox(QString::fromUtf8("ﾌｯﾀｰ"), this);
+    QGroupBox* frames[2] = {frmHeader, frmFooter};
+    for (int i = 0; i < 2; ++i) {
+        QGroupBox* f = frames[i];
+        f->setObjectName(i == 0 ? "frmHeader" : "frmFooter");
+        f->setGeometry(TwipsRect(120, 60 + i * 840, 4470, 780));
+        lblFontName[i] = new QLabel(QString::fromUtf8("ﾌｫﾝﾄ名"), f);
+        lblFontName[i]->setGeometry(TwipsRect(120, 270, 900, 255));
+        cobFontName[i] = new QComboBox(f);
+        cobFontName[i]->setObjectName(QString("cobFontName%1").arg(i));
+        cobFontName[i]->setEditable(true);
+        cobFontName[i]->setInsertPolicy(QComboBox::NoInsert);
+        cobFontName[i]->setGeometry(TwipsRect(1020, 225, 2160, 315));
+        cobFontName[i]->addItems(names);
+        cmdDialog[i] = FormButton(f, QString::fromUtf8("参照"), i == 0 ? "cmdDialog0" : "cmdDialog1",
+                                  TwipsRect(3300, 210, 1020, 345));
+        lblFontSize[i] = new QLabel(QString::fromUtf8("ﾌｫﾝﾄ ｻｲｽﾞ"), f);
+        lblFontSize[i]->setGeometry(TwipsRect(120, 585, 900, 255));
+        cobFontSize[i] = new QComboBox(f);
+        cobFontSize[i]->setObjectName(QString("cobFontSize%1").arg(i));
+        cobFontSize[i]->setEditable(true);
+        cobFontSize[i]->setInsertPolicy(QComboBox::NoInsert);
+        cobFontSize[i]->setGeometry(TwipsRect(1020, 540, 900, 315));
+        for (int size : kDefaultFontSizes) cobFontSize[i]->addItem(QString::number(size));
+        chkBold[i] = new QCheckBox(QString::fromUtf8("太字"), f);
+        chkBold[i]->setObjectName(QString("chkBold%1").arg(i));
+        chkBold[i]->setGeometry(TwipsRect(2160, 555, 900, 285));
+        chkItalic[i] = new QCheckBox(QString::fromUtf8("斜体"), f);
+        chkItalic[i]->setObjectName(QString("chkItalic%1").arg(i));
+        chkItalic[i]->setGeometry(TwipsRect(3180, 555, 900, 285));
+
+        const FontSetting s = RowSetting(i);
+        cobFontName[i]->setEditText(Q(s.name));
+        cobFontSize[i]->setEditText(Q(CStr(s.size)));
+        chkBold[i]->setChecked(s.bold == "True");
+        chkItalic[i]->setChecked(s.italic == "True");
+
+        connect(cobFontSize[i], &QComboBox::editTextChanged, this, [this, i] { cobFontSize_Change(i); });
+        connect(cmdDialog[i], &QPushButton::clicked, this, [this, i] { cmdDialog_Click(i); });
+    }
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(2220, 1770, 1140, 375));
+    cmdOK->setDefault(true);
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(3450, 1770, 1140, 375));
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+
+    QWidget* order[] = {cobFontName[0], cobFontSize[0], chkBold[0], chkItalic[0], cobFontName[1],
+                        cobFontSize[1], chkBold[1],     chkItalic[1], cmdOK,      cmdCancel};
+    for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
+    CentreOnScreen(*this);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void HFDEFFON::cobFontSize_Change(int row) {
+    QLineEdit* edit = cobFontSize[row]->lineEdit();
+    TextBoxState box{edit->text().toStdString(), edit->cursorPosition(), 0};
+    if (!TextNumberCheck(box)) return;
+    edit->setText(Q(box.Text));
+    edit->setCursorPosition(box.SelStart);
+}
+
+void HFDEFFON::cmdDialog_Click(int row) {
+    FontChoice font{cobFontName[row]->currentText().toStdString(), SizeOfText(cobFontSize[row]->currentText()),
+                    chkBold[row]->isChecked(), chkItalic[row]->isChecked()};
+    if (!FontDialog(font)) return;
+    cobFontName[row]->setEditText(Q(font.name));
+    cobFontSize[row]->setEditText(Q(CStr(font.size)));
+    chkBold[row]->setChecked(font.bold);
+    chkItalic[row]->setChecked(font.italic);
+}
+
+void HFDEFFON::cmdOK_Click() {
+    // The texts are stored as typed; the readers of the fonts cope with a name or size that
+    // cannot serve.
+    for (int i = 0; i < 2; ++i) {
+        const FontSetting s = RowSetting(i);
+        s.name = cobFontName[i]->currentText().toStdString();
+        s.size = SizeOfText(cobFontSize[i]->currentText());
+        s.bold = chkBold[i]->isChecked() ? "True" : "False";
+        s.italic = chkItalic[i]->isChecked() ? "True" : "False";
+    }
+    done(Accepted);
+}
+
+void HFDEFFON::cmdCancel_Click() { done(Rejected); }
+
+void HFDEFFON::done(int result) {
+    QDialog::done(result);
+    KeyFocusReturn = true;
+}
+
+void HeaderFooterFontShow() {
+    HFDEFFON dialog;
+    DialogExec(dialog);
+}
+
+void HeaderFooterFontCheck() {
+    bool nameFailed = false;
+    if (!FontNameCheck(HeaderFontName)) {
+        HeaderFontName.clear();
+        nameFailed = true;
+    }
+    if (!FontNameCheck(FooterFontName)) {
+        FooterFontName.clear();
+        nameFailed = true;
+    }
+    if (!FontSizeCheck(HeaderFontSize)) HeaderFontSize = 12;
+    if (!FontSizeCheck(FooterFontSize)) FooterFontSize = 12;
+    if (!nameFailed) return;
+    MsgBox("ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄに ｴﾗｰ があります｡\rﾌｫﾝﾄを指定してください｡", MsgButtons::OK,
+           MsgIcon::Exclamation);
+    HeaderFooterFontShow();
+}

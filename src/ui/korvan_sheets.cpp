@@ -1,0 +1,177 @@
+// The sheet windows in the main window's frame: the active one, the window list, the arrange
+// commands.
+#include "ui/korvan.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cmath>
+
+#include "document/course_file.h"
+#include "app/sheet_life.h"
+#include "sheet/sheets.h"
+#include "app/startup.h"
+#include "editing/chain_edit.h"
+#include "editing/command_state.h"
+#include "editing/scale_list.h"
+#include "editing/turn_change.h"
+#include "editing/undo.h"
+#include "editing/selection.h"
+#include "picture/picture_window.h"
+#include "platform/controls.h"
+#include "platform/help.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "rules/measurement.h"
+#include "rules/parts_count.h"
+#include "ui/chldform.h"
+#include "ui/dialog_commands.h"
+#include "ui/dialogs_small.h"
+#include "ui/edit_modes.h"
+#include "ui/fastform.h"
+#include "ui/openform.h"
+#include "ui/palette.h"
+#include "ui/palette_bar.h"
+#include "ui/text_helpers.h"
+#include "ui/tool_bars.h"
+#include "ui/tool_images.h"
+#include "ui/twips.h"
+#include "view/course_redraw.h"
+#include "ui/korvan_internal.h"
+
+using namespace korvan_ui;
+
+// ---------------------------------------------------------------------------------------------
+// Sheets in the frame
+
+CHLDFORM* KORVAN::SheetFormOf(QMdiSubWindow* window) const { return dynamic_cast<CHLDFORM*>(window); }
+
+CHLDFORM* KORVAN::ActiveSheetForm() const {
+    if (SheetNo < 0 || SheetNo >= kMaxSheets) return nullptr;
+    return Sheets[static_cast<size_t>(SheetNo)].SheetForm;
+}
+
+void KORVAN::SheetWindowAdd(CHLDFORM* form) { mdiArea->addSubWindow(form); }
+
+void KORVAN::MdiActivated(QMdiSubWindow* window) {
+    CHLDFORM* form = SheetFormOf(window);
+    if (lastActive_ && lastActive_ != form) {
+        bool alive = false;
+        for (const auto& s : Sheets) alive = alive || s.SheetForm == lastActive_;
+        if (alive) lastActive_->Form_Deactivate();
+    }
+    lastActive_ = form;
+    if (form) form->Form_Activate();
+}
+
+void KORVAN::WorkSheetMenuRefresh() {
+    // The frame's list of open sheet windows, after the arrange commands.
+    const auto actions = windowMenu_->actions();
+    bool after = false;
+    for (QAction* a : actions) {
+        if (a == workSheetSeparator_) {
+            after = true;
+            continue;
+        }
+        if (after) {
+            windowMenu_->removeAction(a);
+            a->deleteLater();
+        }
+    }
+    const auto windows = mdiArea->subWindowList();
+    workSheetSeparator_->setVisible(!windows.isEmpty());
+    int n = 1;
+    for (QMdiSubWindow* w : windows) {
+        QAction* a = windowMenu_->addAction(QString("&%1 %2").arg(n++).arg(w->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(w == mdiArea->activeSubWindow());
+        QPointer<QMdiSubWindow> target = w;
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target) mdiArea->setActiveSubWindow(target);
+        });
+    }
+}
+
+namespace {
+
+// Sheet windows that are shown and not minimised, in the frame's order.
+QList<QMdiSubWindow*> OpenWindows(QMdiArea* area, bool minimised) {
+    QList<QMdiSubWindow*> out;
+    for (QMdiSubWindow* w : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!w->isVisible() && !w->isMinimized()) continue;
+        if (w->isMinimized() == minimised) out << w;
+    }
+    return out;
+}
+
+int IconRowHeight(QMdiArea* area) {
+    const auto icons = OpenWindows(area, true);
+    if (icons.isEmpty()) return 0;
+    return icons.front()->height();
+}
+
+// Shares the area above the row of icons among the open sheet windows: side by side, each the
+// whole height, or one above the other, each across the whole width.
+void TileSheets(QMdiArea* mdi, bool sideBySide) {
+    const auto windows = OpenWindows(mdi, false);
+    if (windows.isEmpty()) return;
+    const QRect area = mdi->viewport()->rect();
+    const int height = std::max(1, area.height() - IconRowHeight(mdi));
+    const int n = static_cast<int>(windows.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized()) w->showNormal();
+        if (sideBySide) {
+            const int left = area.width() * i / n;
+            const int right = area.width() * (i + 1) / n;
+            w->setGeometry(left, 0, right - left, height);
+        } else {
+            const int top = height * i / n;
+            const int bottom = height * (i + 1) / n;
+            w->setGeometry(0, top, area.width(), bottom - top);
+        }
+    }
+}
+
+}  // namespace
+
+void KORVAN::CascadeSheets() { mdiArea->cascadeSubWindows(); }
+
+void KORVAN::TileHorizontally() { TileSheets(mdiArea, false); }
+
+void KORVAN::TileVertically() { TileSheets(mdiArea, true); }
+
+void KORVAN::ArrangeIcons() {
+    // The minimised sheets in a row along the bottom edge, from the left, wrapping upwards.
+    const auto icons = OpenWindows(mdiArea, true);
+    const QRect area = mdiArea->viewport()->rect();
+    int x = 0;
+    int y = area.height();
+    for (QMdiSubWindow* w : icons) {
+        const QSize size = w->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            y -= size.height();
+        }
+        w->move(x, y - size.height());
+        x += size.width();
+    }
+}

@@ -1,0 +1,109 @@
+#include "ui/option_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "ui/dialog_exec.h"
+#include "ui/korvan.h"
+#include "ui/text_helpers.h"
+#include "ui/twips.h"
+
+OptionDialog::OptionDialog(const char* name, const char* caption, int widthTwips, int heightTwips, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(QString::fromUtf8(caption));
+    DialogFixedFrame(*this);
+    setFixedSize(TwipsRect(0, 0, widthTwips, heightTwips).size());
+    CentreOnScreen(*this);
+}
+
+void OptionDialog::OkCancelPlace(int okLeft, int okTop, int cancelLeft, int cancelTop, int width, int height) {
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(okLeft, okTop, width, height));
+    cmdOK->setDefault(true);
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(cancelLeft, cancelTop, width, height));
+    connect(cmdOK, &QPushButton::clicked, this, [this] {
+        if (OkClick()) accept();
+    });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void OptionDialog::done(int result) {
+    QDialog::done(result);
+    KeyFocusReturn = true;
+}
+
+QString LabelText(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace(QChar('\r'), QChar('\n'));
+    return s;
+}
+
+QLabel* FormLabel(QWidget* parent, const std::string& caption, const char* name, int left, int top, int width,
+                  int height, bool bordered, bool white) {
+    auto* label = new QLabel(LabelText(caption), parent);
+    if (name) label->setObjectName(name);
+    label->setGeometry(TwipsRect(left, top, width, height));
+    if (bordered) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (white) SetGroundColor(*label, 0xFFFFFF);
+    return label;
+}
+
+QLineEdit* FormTextBox(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(TwipsRect(left, top, width, height));
+    return box;
+}
+
+void SetGroundColor(QWidget& widget, uint32_t color) {
+    widget.setAutoFillBackground(true);
+    QPalette pal = widget.palette();
+    pal.setColor(QPalette::Window, QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                                          static_cast<int>((color >> 16) & 0xFF)));
+    widget.setPalette(pal);
+}
+
+void TextSelectAll(QLineEdit& box) {
+    // Deferred, so that the click that brought the focus does not undo the selection.
+    QMetaObject::invokeMethod(&box, [b = &box] { b->selectAll(); }, Qt::QueuedConnection);
+    box.selectAll();
+}
+
+void TextNumberCheck(QLineEdit& box) {
+    TextBoxState state{box.text().toStdString(), box.cursorPosition(), 0};
+    if (!TextNumberCheck(state)) return;
+    box.setText(QString::fromStdString(state.Text));
+    box.setCursorPosition(state.SelStart);
+}
+
+BoxEvents::BoxEvents(QWidget* box) : QObject(box) { box->installEventFilter(this); }
+
+bool BoxEvents::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (GotFocus) GotFocus();
+        break;
+    case QEvent::FocusOut:
+        // A message box or another window taking the focus for a moment is no leaving.
+        if (LostFocus && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            LostFocus();
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (EnterKey && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            EnterKey();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (MouseDown) MouseDown();
+        break;
+    default: break;
+    }
+    return false;
+}
