@@ -1,6 +1,7 @@
 #include "editing/chain_edit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
@@ -8,6 +9,7 @@
 #include "editing/append.h"
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
+#include "editing/place_run.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
 #include "platform/picture.h"
@@ -71,8 +73,9 @@ void PartsHoldReplace(PictureBox& picture, int last, int circuitIndex) {
     const int angle = last >= 0 ? PartsTurnAngle(RecordPartCode(ChainRecord(sheet.CourseParts, last)),
                                                  RecordPartCode(hold[0]))
                                 : 0;
-    bool placed = false;
+    (void)picture;
     bool wroteFirst = false;
+    std::vector<int> codes;
     for (int i = 0; i < kMaxParts && !RecordEmpty(hold[static_cast<size_t>(i)]); ++i) {
         const int index = last + 1 + i;
         if (index >= kMaxParts) break;  // no room behind a full chain; the callers keep it from here
@@ -82,11 +85,13 @@ void PartsHoldReplace(PictureBox& picture, int last, int circuitIndex) {
             WriteFirstRecord(sheet, t);
             wroteFirst = true;
         } else {
-            PartsPlace(picture, false, true);
-            placed = true;
+            codes.push_back(t);
         }
     }
-    if (wroteFirst && !placed) CourseDataCalc();
+    if (!codes.empty())
+        PartsPlaceRun(std::max(last + 1, 1), codes);
+    else if (wroteFirst)
+        CourseDataCalc();
 }
 
 void PartsInsert(PictureBox& picture, bool screening) {
@@ -177,6 +182,7 @@ void PartsPaste() {
     const int angle = s > 0 ? PartsTurnAngle(RecordPartCode(sheet.CourseParts[static_cast<size_t>(s - 1)]),
                                              RecordPartCode(clip[0]))
                             : 0;
+    std::vector<int> codes;
     for (int i = 0; i < m; ++i) {
         const int t = TurnedCode(RecordPartCode(clip[static_cast<size_t>(i)]), angle);
         SetPending(t);
@@ -186,9 +192,10 @@ void PartsPaste() {
             WriteFirstRecord(sheet, t);
             if (m == 1 && held == 0) CourseDataCalc();
         } else {
-            PartsPlace(picture, false, true);
+            codes.push_back(t);
         }
     }
+    if (!codes.empty()) PartsPlaceRun(std::max(s, 1), codes);
     if (held > 0) PartsHoldReplace(picture, s + m - 1, c);
     sheet.SheetChanged = true;
     CourseRedraw(picture, true);

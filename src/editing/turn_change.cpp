@@ -8,6 +8,7 @@
 #include "editing/chain_edit.h"
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
+#include "editing/place_run.h"
 #include "editing/undo.h"
 #include "platform/picture.h"
 #include "rules/measurement.h"
@@ -81,27 +82,26 @@ void CourseTurn(int angle, int first) {
     UndoSave();
     if (first < 0) first = 0;
     if (first < kMaxParts && !RecordEmpty(sheet.CourseParts[static_cast<size_t>(first)])) sheet.SheetChanged = true;
+    // Every part from first on turned, each placed anew behind the one before it; the parts not
+    // yet placed stay in the chain until their turn.
+    std::vector<int> codes;
     for (int i = first; i < kMaxParts && !RecordEmpty(sheet.CourseParts[static_cast<size_t>(i)]); ++i) {
-        std::string& rec = sheet.CourseParts[static_cast<size_t>(i)];
-        int t = PartsCodeTurn(RecordPartCode(rec), angle);
-        if (t == 0) t = RecordPartCode(rec);
-        rec.clear();
-        SetPending(t / 100, (t / 10) % 10);
-        // The last part of the chain is the one with a blank record behind it, or record 1000.
-        const bool lastPart = i + 1 >= kMaxParts || RecordEmpty(sheet.CourseParts[static_cast<size_t>(i + 1)]);
-        if (i == 0) {
-            rec = MakeRecord(sheet.CircuitType, t / 100, (t / 10) % 10, t % 10, 0, 0, 0);
-            if (lastPart) {
-                CourseDataCalc();
-                CourseRedraw(picture, true);
-                break;
-            }
-        } else if (lastPart) {
-            PartsPlace(picture, true, true);
-            break;
-        } else {
-            PartsPlace(picture, false, true);
+        const int code = RecordPartCode(sheet.CourseParts[static_cast<size_t>(i)]);
+        const int t = PartsCodeTurn(code, angle);
+        codes.push_back(t != 0 ? t : code);
+    }
+    if (!codes.empty()) {
+        size_t from = 0;
+        if (first == 0) {
+            const int t = codes[0];
+            SetPending(t / 100, (t / 10) % 10);
+            sheet.CourseParts[0] = MakeRecord(sheet.CircuitType, t / 100, (t / 10) % 10, t % 10, 0, 0, 0);
+            if (codes.size() == 1) CourseDataCalc();
+            from = 1;
         }
+        if (from < codes.size())
+            PartsPlaceRun(std::max(first, 1), std::vector<int>(codes.begin() + static_cast<long>(from), codes.end()));
+        CourseRedraw(picture, true);
     }
     ProgressEnd();
 }
