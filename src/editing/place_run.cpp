@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "catalogue/placement.h"
@@ -13,56 +12,18 @@
 
 namespace {
 
-// Anchors in hundredths of a centimetre within which the shifts compose exactly: below 2^14 cm
-// a single's step is under 0.001 cm, far inside the half hundredth the record rounds to; on the
-// negative side the record's field ends at -9999.99.
-constexpr int64_t kHighest = 1638399;
-constexpr int64_t kLowest = -999999;
+bool InRange(int64_t c) { return c >= kCoordExactLow && c <= kCoordExactHigh; }
 
-bool InRange(int64_t c) { return c >= kLowest && c <= kHighest; }
-
-// The hundredths of a coordinate field as the program writes it ("00123.45" or "-0012.30", see
-// CoordText); false for any other text.
-bool ReadField(const std::string& record, size_t at, int64_t& out) {
-    if (record.size() < at + 8) return false;
-    const char* f = record.data() + at;
-    const bool negative = f[0] == '-';
-    int64_t v = 0;
-    for (int i = negative ? 1 : 0; i < 8; ++i) {
-        if (i == 5) {
-            if (f[i] != '.') return false;
-            continue;
-        }
-        if (f[i] < '0' || f[i] > '9') return false;
-        v = v * 10 + (f[i] - '0');
-    }
-    if (negative && v == 0) return false;   // the program never writes "-0000.00"
-    out = negative ? -v : v;
-    return true;
-}
-
-// The field CoordText writes for a value of c hundredths (c in range).
-void WriteField(std::string& record, size_t at, int64_t c) {
-    char* f = record.data() + at;
-    int64_t v = std::llabs(c);
-    int first = 0;
-    if (c < 0) {
-        f[0] = '-';
-        first = 1;
-    }
-    for (int i = 7; i >= first; --i) {
-        if (i == 5) {
-            f[i] = '.';
-            continue;
-        }
-        f[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-}
+void WriteField(std::string& record, size_t at, int64_t c) { WriteCoordField(record, at, c); }
 
 bool ReadAnchor(const std::string& record, int64_t& x, int64_t& y) {
-    return record.size() == size_t(kRecordLength) && ReadField(record, 5, x) && ReadField(record, 13, y) &&
-           InRange(x) && InRange(y);
+    long long hx = 0, hy = 0;
+    if (record.size() != size_t(kRecordLength) || !CoordFieldHundredths(record, 5, hx) ||
+        !CoordFieldHundredths(record, 13, hy))
+        return false;
+    x = hx;
+    y = hy;
+    return true;
 }
 
 void SetPending(int code) {

@@ -34,8 +34,16 @@ void SetPending(int kind, int direction) {
 
 // Takes part p away and appends the pending part in its place (right after part p - 1, or at
 // the origin when p is 0). An index outside the chain only appends at its end.
+// In Insert mode the parts behind are arranged and the course drawn right after, so the
+// course with its old parts still behind the new one is not drawn first.
 void ReplacePart(Sheet& sheet, int p) {
     if (p >= 0 && p < kMaxParts) sheet.CourseParts[static_cast<size_t>(p)].clear();
+    if (InsertModeOn()) {
+        PartsPlace(CoursePicture(SheetNo), false, true);
+        PasteButtonCheck();
+        PaletteShow(-1);
+        return;
+    }
     PartsAdd(CoursePicture(SheetNo), true);
 }
 
