@@ -491,17 +491,27 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
     const double qax = cx + ax * sA, qay = cy - ay * sA, qbx = cx + bx * sB, qby = cy - by * sB;
     const double margin = 3 * (hi / lo) * (hi / lo) + 2;
 
+    // Where a ray crosses the ellipse along a pass, and whether that is near the pass at all:
+    // a ray crosses the ellipse once, so the passes far from its crossing never meet it.
+    struct Cut {
+        double t;
+        bool near;
+    };
     // One pass along t from t0 to t1 (whole pixels, unclipped), clipped to [c0, c1]; at(t)
     // gives the curve's point (screen coordinates) and its pixel is plotted by trace(t).
-    auto pass = [&](double t0, double t1, double c0, double c1, double cutA, double cutB, auto at, auto trace) {
+    auto pass = [&](double t0, double t1, double c0, double c1, Cut cutA, Cut cutB, auto at, auto trace) {
         const double from = std::max(t0, c0), to = std::min(t1, c1);
         if (from > to) return;
-        double cuts[4] = {t0, t1, cutA, cutB};
+        // The ends of the pass split it without a margin of their own: a ray crossing near an
+        // end is one of the cuts.
+        double cuts[4] = {t0, t1, t0, t1};
+        if (cutA.near) cuts[2] = cutA.t;
+        if (cutB.near) cuts[3] = cutB.t;
         std::sort(cuts, cuts + 4);
         std::pair<double, double> spans[7];
         int count = 0;
-        for (double c : cuts)
-            if (c >= t0 - margin && c <= t1 + margin) spans[count++] = {c - margin, c + margin};
+        for (const Cut& c : {cutA, cutB})
+            if (c.near && c.t >= t0 - margin && c.t <= t1 + margin) spans[count++] = {c.t - margin, c.t + margin};
         for (int i = 0; i + 1 < 4; ++i) {
             const double u = std::max(cuts[i], t0), w = std::min(cuts[i + 1], t1);
             if (!(u < w)) continue;
@@ -533,16 +543,24 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         const double u = (y - cy) / ry;
         return rx * std::sqrt(std::max(0.0, 1 - u * u));
     };
-    pass(xt0, xt1, 0, double(width_ - 1), qax, qbx,
+    // A crossing (qx, qy) is near the pass above (below) the centre along x when it lies within
+    // the margin of that half and of the pass's columns; likewise for the passes along y.
+    auto alongX = [&](double qx, double qy, int side) {
+        return Cut{qx, side * (qy - cy) <= margin && std::fabs(qx - cx) <= xTurn + margin};
+    };
+    auto alongY = [&](double qx, double qy, int side) {
+        return Cut{qy, side * (qx - cx) <= margin && std::fabs(qy - cy) <= yTurn + margin};
+    };
+    pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, 1), alongX(qbx, qby, 1),
          [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); },
          [&](double x) { plot(x, cy - vAlongX(x)); });
-    pass(xt0, xt1, 0, double(width_ - 1), qax, qbx,
+    pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, -1), alongX(qbx, qby, -1),
          [&](double x, double& px, double& py) { px = x; py = cy + vAlongX(x); },
          [&](double x) { plot(x, cy + vAlongX(x)); });
-    pass(yt0, yt1, 0, double(height_ - 1), qay, qby,
+    pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, 1), alongY(qbx, qby, 1),
          [&](double y, double& px, double& py) { px = cx - vAlongY(y); py = y; },
          [&](double y) { plot(cx - vAlongY(y), y); });
-    pass(yt0, yt1, 0, double(height_ - 1), qay, qby,
+    pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, -1), alongY(qbx, qby, -1),
          [&](double y, double& px, double& py) { px = cx + vAlongY(y); py = y; },
          [&](double y) { plot(cx + vAlongY(y), y); });
     return true;
