@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <variant>
 
 // Pens and brushes live in one table keyed by handle. Two stock objects never leave it: the
@@ -17,10 +17,13 @@ constexpr HGDIOBJ kStockHollowBrush = 2;
 constexpr HGDIOBJ kFirstHandle = 16;
 
 struct ObjectTable {
-    std::map<HGDIOBJ, GdiObject> objects;
-    std::map<HGDIOBJ, bool> targetOwned;   // handles owned by a drawing target
+    // Hashed: every part drawn makes and deletes five objects and looks its pen up at every
+    // primitive.
+    std::unordered_map<HGDIOBJ, GdiObject> objects;
+    std::unordered_map<HGDIOBJ, bool> targetOwned;   // handles owned by a drawing target
     HGDIOBJ next = kFirstHandle;
     ObjectTable() {
+        objects.reserve(256);
         objects[kStockBlackPen] = GdiPen{PS_SOLID, 1, 0};
         objects[kStockHollowBrush] = GdiBrush{true, 0};
     }
@@ -425,13 +428,13 @@ void RasterDC::DoArc(int left, int top, int right, int bottom, int xStart, int y
     const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
     const double ax = double(xStart) - cx, ay = -(double(yStart) - cy);
     const double bx = double(xEnd) - cx, by = -(double(yEnd) - cy);
+    const double rx = (r - l) / 2.0, ry = (b - t) / 2.0;
+    if (RasterArcBetweenRays(cx, cy, rx, ry, ax, ay, bx, by, pen.color)) return;
     const double a0 = std::atan2(ay, ax);
     const double a1 = std::atan2(by, bx);
     // Start and end rays that coincide give the whole ellipse.
     const double d = std::fmod(a1 - a0 + 2 * kTwoPi, kTwoPi);
     const bool whole = d < 1e-12 || d > kTwoPi - 1e-12;
-    const double rx = (r - l) / 2.0, ry = (b - t) / 2.0;
-    if (!whole && RasterArcBetweenRays(cx, cy, rx, ry, ax, ay, bx, by, pen.color)) return;
     RasterEllipse(cx, cy, rx, ry, a0, a1, whole, pen.color);
 }
 
@@ -460,15 +463,14 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
 
     const double crossAB = ax * by - ay * bx;
     const double dotAB = ax * bx + ay * by;
+    // Rays of one direction give the whole ellipse (the angles within 1e-12 of each other).
+    if (crossAB == 0 && dotAB > 0) return false;
     auto inside = [&](double px, double py) {   // px, py: from the centre, y up
         if (crossAB > 0) return ax * py - ay * px >= 0 && px * by - py * bx >= 0;
         if (crossAB < 0) return !(bx * py - by * px > 0 && px * ay - py * ax > 0);
         if (dotAB < 0) return ax * py - ay * px >= 0;
         return true;
     };
-    const double a0 = std::atan2(ay, ax);
-    const double a0n = std::fmod(std::fmod(a0, kTwoPi) + kTwoPi, kTwoPi);
-    const double span = std::fmod(std::fmod(std::atan2(by, bx) - a0, kTwoPi) + 2 * kTwoPi, kTwoPi);
     auto plot = [&](double px, double py) {
         int64_t ix, iy;
         if (!PixelOf(px, ix) || !PixelOf(py, iy)) return;
@@ -477,6 +479,9 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         bool in;
         if (vx == 0 && vy == 0) {
             // The centre itself has no direction: the angle test's own answer.
+            const double a0 = std::atan2(ay, ax);
+            const double a0n = std::fmod(std::fmod(a0, kTwoPi) + kTwoPi, kTwoPi);
+            const double span = std::fmod(std::fmod(std::atan2(by, bx) - a0, kTwoPi) + 2 * kTwoPi, kTwoPi);
             const double d = std::fmod(std::atan2(vy, vx) - a0n + 2 * kTwoPi, kTwoPi);
             in = d <= span + kAngleEps || d >= kTwoPi - kAngleEps;
         } else {
