@@ -10,7 +10,7 @@
 
 #include "document/course_file.h"
 #include "sheet/sheets.h"
-#include "catalogue/placement.h"
+#include "editing/parts_place.h"
 #include "catalogue/record.h"
 #include "catalogue/turning.h"
 #include "editing/append.h"
@@ -21,6 +21,7 @@
 #include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "view/course_redraw.h"
+#include "view/sheet_view.h"
 
 namespace {
 
@@ -62,17 +63,17 @@ void ChoosePart(int i) {
 }
 
 // Builds an n-part course without drawing it.
-void BuildCourse(PictureBox& pic, int n) {
+void BuildCourse(int n) {
     for (int i = 0; i < n; ++i) {
         ChoosePart(i);
-        PartsPlace(pic, false, true);
+        PartsPlace(false, true);
     }
 }
 
 // A fresh sheet holding an n-part course, drawn once.
 PictureBox& SheetWithCourse(int n) {
     PictureBox& pic = FreshSheet();
-    BuildCourse(pic, n);
+    BuildCourse(n);
     CourseRedraw(pic, true);
     return pic;
 }
@@ -94,14 +95,14 @@ void BM_CourseRedraw(benchmark::State& state) {
 // Laying a whole course part by part, each with its redraw.
 void BM_AppendParts(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    PictureBox& pic = FreshSheet();
+    FreshSheet();
     for (auto _ : state) {
         state.PauseTiming();
         for (auto& r : Sheets[0].CourseParts) r.clear();
         state.ResumeTiming();
         for (int i = 0; i < n; ++i) {
             ChoosePart(i);
-            PartsAdd(pic, true);
+            PartsAdd(true);
         }
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -110,19 +111,19 @@ void BM_AppendParts(benchmark::State& state) {
 // One part appended behind an n-part course, its redraw included.
 void BM_AppendAtLength(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    PictureBox& pic = SheetWithCourse(n);
+    SheetWithCourse(n);
     for (auto _ : state) {
         state.PauseTiming();
         Sheets[0].CourseParts[static_cast<size_t>(n)].clear();
         ChoosePart(n);
         state.ResumeTiming();
-        PartsAdd(pic, true);
+        PartsAdd(true);
     }
 }
 
 // One part inserted after the first, so every part behind it is placed again.
 void BM_InsertAtHead(benchmark::State& state) {
-    PictureBox& pic = SheetWithCourse(static_cast<int>(state.range(0)));
+    SheetWithCourse(static_cast<int>(state.range(0)));
     const PartChain course = Sheets[0].CourseParts;
     SetEditMode("Insert");
     for (auto _ : state) {
@@ -132,7 +133,7 @@ void BM_InsertAtHead(benchmark::State& state) {
         PlaceKind = 1;
         PlaceDirection = 1;
         state.ResumeTiming();
-        PartsInsert(pic, true);
+        PartsInsert(true);
     }
 }
 

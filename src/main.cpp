@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "ui/program_start.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

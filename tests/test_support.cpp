@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/font_dialog.h"
+#include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 
@@ -30,6 +30,7 @@ void InstallDialogDefaults() {
     SetFolderDialogScript([](const std::string&) { return std::string(); });
     SetColorDialogScript([](unsigned&) { return false; });
     SetFontDialogScript([](FontChoice&) { return false; });
+    SetPrintSetupDialogScript([] { return false; });
     ClearMsgBoxHistory();
 }
 

@@ -8,51 +8,15 @@
 #include "platform/numbers.h"
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
-#include "ui/chldform.h"
+#include "sheet/sheet_caption.h"
+#include "sheet/sheet_notice.h"
+#include "view/parts_list.h"
 
 namespace {
-
-// Number of UTF-8 characters; a stray byte counts as one.
-size_t CharCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// Byte offset of character index i (the end of the text when i is beyond it).
-size_t CharOffset(const std::string& s, size_t index) {
-    size_t n = 0;
-    for (size_t b = 0; b < s.size(); ++b) {
-        if ((static_cast<unsigned char>(s[b]) & 0xC0) != 0x80) {
-            if (n == index) return b;
-            ++n;
-        }
-    }
-    return s.size();
-}
 
 bool SlotInRange(int slot) { return slot >= 0 && slot < kMaxSheets; }
 
 }  // namespace
-
-std::string SheetCaptionOf(const std::string& name) { return "ｺｰｽ名 [ " + name + " ]"; }
-
-void SheetCaptionSet(int slot, const std::string& caption) {
-    if (slot < 0 || slot >= kSheetSlots) return;
-    Sheets[static_cast<size_t>(slot)].Caption = caption;
-    if (CHLDFORM* form = Sheets[static_cast<size_t>(slot)].SheetForm) form->CaptionRefresh();
-}
-
-std::string SheetCaptionName(int slot) {
-    if (slot < 0 || slot >= kSheetSlots) return {};
-    const std::string& caption = Sheets[static_cast<size_t>(slot)].Caption;
-    const size_t n = CharCount(caption);
-    if (n <= 9) return {};
-    const size_t from = CharOffset(caption, 7);
-    const size_t to = CharOffset(caption, n - 2);
-    return caption.substr(from, to - from);
-}
 
 bool SheetNew() {
     StartAction = 0;
@@ -78,7 +42,8 @@ bool SheetNew() {
     const std::string number = Format(slot + 1, "00");
     sheet.CourseTitle = "無題 " + number;
     sheet.Caption = SheetCaptionOf(sheet.CourseTitle);
-    SheetWindowOpen(slot);   // its activation may run here, with the slot's old values
+    // Its window opens here; its activation may run with the slot's old values.
+    SheetNotify(slot, SheetChange::Opened);
 
     SheetNo = slot;
     SheetDataClear();
@@ -155,4 +120,12 @@ bool SheetCloseQuery(bool all) {
         if (RecordEmpty(sheet.FileName) || sheet.SheetChanged) return true;
     }
     return false;
+}
+
+void SheetClose(int slot) {
+    if (!SlotInRange(slot)) return;
+    Sheet& sheet = Sheets[static_cast<size_t>(slot)];
+    sheet.CourseParts.fill(std::string());
+    sheet.SheetUsed = false;
+    SheetNotify(slot, SheetChange::Closed);
 }

@@ -14,8 +14,5 @@ void SheetDataClear();
 // Yes whose save did not happen.
 bool SheetCloseQuery(bool all);
 
-// The caption of a sheet window and the course name it shows ("ｺｰｽ名 [ " name " ]").
-void SheetCaptionSet(int slot, const std::string& caption);
-std::string SheetCaptionName(int slot);
-// "ｺｰｽ名 [ " & name & " ]".
-std::string SheetCaptionOf(const std::string& name);
+// Frees a slot whose window closes (its chain emptied, the slot unused) and raises Closed.
+void SheetClose(int slot);

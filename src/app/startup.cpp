@@ -2,10 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QThread>
 
 #include <cmath>
 #include <cstdio>
@@ -13,27 +9,11 @@
 #include <filesystem>
 
 #include "document/course_document.h"
-#include "document/settings.h"
-#include "app/sheet_life.h"
 #include "sheet/sheets.h"
-#include "catalogue/colors.h"
-#include "catalogue/names.h"
-#include "catalogue/part_size.h"
-#include "catalogue/placement.h"
 #include "catalogue/record.h"
-#include "editing/selection.h"
-#include "picture/printer_probe.h"
 #include "platform/numbers.h"
-#include "platform/screen.h"
 #include "platform/textfile.h"
-#include "ui/dirform.h"
-#include "ui/fastform.h"
-#include "ui/korvan.h"
-#include "view/draw_frame.h"
-#include "platform/program_folders.h"
 
-int SplashLeft = 0;
-int SplashTop = 0;
 bool StartOpenFlag = false;
 bool ReactivateRedraw = false;
 int PictureFileCount = 0;
@@ -46,22 +26,6 @@ std::string g_tempFolder;
 std::function<void(int)> g_exitHandler;
 
 std::string ToStd(const QString& s) { return s.toStdString(); }
-
-// Lets pending window events run for a while (user input included, as the splash may be moved
-// or minimised meanwhile).
-void LetEventsRun(int milliseconds = 0) {
-    QElapsedTimer clock;
-    clock.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (milliseconds > 0) QThread::msleep(10);
-    } while (clock.elapsed() < milliseconds);
-}
-
-int WholeTwips(float twipsPerPixel) {
-    const long v = std::lround(twipsPerPixel);
-    return v < 1 ? 1 : static_cast<int>(v);
-}
 
 bool ParseKeyed(const std::vector<std::string>& lines, OpeningCourse& course) {
     std::vector<std::string> records(static_cast<size_t>(kMaxParts));
@@ -141,78 +105,6 @@ void ProgramExit(int code) {
 }
 
 void SetProgramExitHandler(std::function<void(int)> handler) { g_exitHandler = std::move(handler); }
-
-// ---------------------------------------------------------------------------------------------
-// Main
-
-void Main() {
-    ScreenTwipsX = WholeTwips(ScreenTwipsPerPixelX());
-    ScreenTwipsY = WholeTwips(ScreenTwipsPerPixelY());
-    PrinterTwipsX = Printer().TwipsPerPixelX();
-    PrinterTwipsY = Printer().TwipsPerPixelY();
-
-    ProgramDirectory = InstalledProgramFolder();
-
-    const std::string settingsFolder = SettingsDefaultFolder();
-    QDir().mkpath(QString::fromStdString(settingsFolder));
-    const std::string settingsPath = JoinPath(settingsFolder, kSettingsFileName);
-    KORVAN* korvan = KorvanWindow();   // created hidden
-    if (FileExists(settingsPath)) {
-        SettingsLoad(settingsFolder);
-        RecentFileMenuSet();
-    } else {
-        SettingsDefaultSave(settingsPath);
-    }
-    korvan->SettingsPlaceApply();
-
-    if (!ProgramExecutableExists(ProgramDirectory)) {
-        FolderCheckShow();
-        return;
-    }
-
-    FASTFORM* splash = SplashWindow();
-    splash->PrepareNormalSize();
-    splash->TitlePrint();
-    splash->ShowMaximised();
-    LetEventsRun();
-
-    if (!PartsSizeLoad()) return;   // its message has been shown and the program ended
-
-    ColorDefaultSet();
-    if (!ColorFilePath().empty()) ColorFileLoad();
-
-    splash->BannerDraw();
-    OpeningCourseDraw();
-    splash->TitlePrint();
-    LetEventsRun(SplashWaitMilliseconds);
-
-    splash->Shrink();
-    LetEventsRun();
-
-    StartAction = 0;
-    PlaceKind = 1;
-    ReactivateRedraw = false;
-    PointClick = false;
-
-    PaperSizeCheck();
-    PrintQualityCheck();
-    PartsNameSet();
-    korvan->ToolBarImageSet();
-    korvan->WidenForBars();
-    PictureFileCount = 0;
-    TempFileDelete();
-    korvan->show();
-    korvan->RequestFirstActivation();
-}
-
-void ProgramEnd() {
-    if (SheetCloseQuery(true)) return;
-    if (KorvanExists()) KorvanWindow()->SettingsPlaceStore();
-    SettingsSave();
-    TempFileDelete();
-    ProgramTempFolderRemove();
-    ProgramExit(0);
-}
 
 void TempFileDelete() {
     // The program's temporary files live in its own folder; nothing outside it is touched.
@@ -296,25 +188,4 @@ std::string OpeningCourseRecord(const std::string& record, const OpeningCourse& 
     const float x = RecordX(record) + (2.0f * static_cast<float>(j) + 1) / s + w * static_cast<float>(j) / s;
     const float y = RecordY(record) + (2.0f * static_cast<float>(i) + 1) / s + h * static_cast<float>(i) / s;
     return record.substr(0, std::min<size_t>(5, record.size())) + CoordText(x) + CoordText(y);
-}
-
-void OpeningCourseDraw() {
-    const std::string path = FindFileNoCase(ProgramDirectory, "Opening.KVL");
-    if (path.empty()) return;
-    const auto lines = ReadTextLines(path);
-    if (!lines) return;
-    OpeningCourse course;
-    if (!OpeningCourseParse(*lines, course)) return;
-    FASTFORM* splash = SplashWindow();
-    PictureBox& surface = splash->Surface();
-    const double screenW = static_cast<double>(surface.PixelWidth()) * ScreenTwipsX;
-    const double screenH = static_cast<double>(surface.PixelHeight()) * ScreenTwipsY;
-    const OpeningTiling tiling = OpeningCourseTiling(course, screenW, screenH);
-    if (!(tiling.scale > 0) || !std::isfinite(tiling.scale)) return;
-    HDC dc = surface.hDC();
-    for (int i = 0; i <= tiling.rows; ++i)
-        for (int j = 0; j <= tiling.columns; ++j)
-            for (const auto& record : course.records)
-                PartsDraw(dc, OpeningCourseRecord(record, course, tiling, j, i), tiling.scale, 0, 0, 0);
-    splash->update();
 }

@@ -1,14 +1,12 @@
 #pragma once
-// The start procedure, the way out of the program, the clean-up of temporary files and the
-// opening course on the splash window.
+// The program steps of the start and the end that need no window: the program's folders, the
+// clean-up of temporary files, the immediate end, and the opening course read and tiled for the
+// splash window (ui/program_start.h shows the windows and draws it).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/printer.h"   // PrinterTwipsX, PrinterTwipsY
-// Where the splash window stood when it was last minimised (twips); 0 otherwise.
-extern int SplashLeft;
-extern int SplashTop;
 // The start dialog's open choice: the open dialog follows the start dialog.
 extern bool StartOpenFlag;
 // Another window was active; the main timer redraws the active sheet once the main window is
@@ -23,14 +21,8 @@ inline constexpr const char* kProgramVersionText = "1.13";
 // Name of the program's own executable, looked for in the program folder.
 inline constexpr const char* kProgramExecutable = "korvantd";
 
-void Main();
-// The orderly way out: the close questions, the settings file, the temporary files, the end.
-// Returns only when a close question was cancelled.
-void ProgramEnd();
 // Deletes the program's own temporary files ("*.TMP" in its private folder).
 void TempFileDelete();
-// Draws the opening course "Opening.KVL" of the program folder, tiled, on the splash window.
-void OpeningCourseDraw();
 
 // The folder the program is installed in (the executable's folder), where its data files are.
 // Tests point it elsewhere.

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/gdi.h"
+#include "platform/color.h"
 
 inline constexpr int kColorSets = 2;
 inline constexpr int kPartGroups = 12;

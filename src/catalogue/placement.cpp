@@ -6,11 +6,6 @@
 #include "sheet/sheets.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
-#include "rules/measurement.h"
-#include "view/course_redraw.h"
-
-int PlaceKind = 0;
-int PlaceDirection = 0;
 
 namespace {
 
@@ -89,7 +84,7 @@ int CurveSizeIndex(int circuitDigit) {
     return 0;
 }
 
-std::string& ActiveRecord(int index) { return Sheets[static_cast<size_t>(SheetNo)].CourseParts[static_cast<size_t>(index)]; }
+PartChain& ActiveChain() { return Sheets[static_cast<size_t>(SheetNo < 0 || SheetNo >= kSheetSlots ? 0 : SheetNo)].CourseParts; }
 
 }  // namespace
 
@@ -116,10 +111,12 @@ int PlaceRule(int previousCode) {
     return previousCode;
 }
 
-void PartsPlaceAfter(int index) {
+void PartsPlaceAfter(int index) { PartsPlaceAfter(ActiveChain(), index); }
+
+void PartsPlaceAfter(PartChain& chain, int index) {
     if (index < 1 || index >= kMaxParts) return;
-    const std::string previous = ActiveRecord(index - 1);
-    std::string& record = ActiveRecord(index);
+    const std::string previous = chain[static_cast<size_t>(index - 1)];
+    std::string& record = chain[static_cast<size_t>(index)];
 
     const int p = RecordPartCode(previous);
     if (!IsPartCode(p)) return;   // no rule: the pending record stays as it is
@@ -175,7 +172,7 @@ void PartsPlaceAfter(int index) {
     }
 
     if (tier < 0) {
-        PartsTierUp(index);
+        PartsTierUp(chain, index);
         tier = 0;
     } else if (tier > 9) {
         tier = 9;
@@ -186,38 +183,34 @@ void PartsPlaceAfter(int index) {
     record = head + static_cast<char>('0' + endFlag) + static_cast<char>('0' + tier) + CoordText(x) + CoordText(y);
 }
 
-bool PartsPlace(PictureBox& coursePicture, bool redraw, bool tierDisplay) {
-    if (SheetNo < 0 || SheetNo >= kSheetSlots) return false;
-    if (PlaceKind < 0 || PlaceKind > 9 || PlaceDirection < 0 || PlaceDirection > 9) return false;
-    Sheet& sheet = Sheets[static_cast<size_t>(SheetNo)];
+int PartsAppend(PartChain& chain, int circuitDigit, int kind, int direction) {
+    if (kind < 0 || kind > 9 || direction < 0 || direction > 9) return -1;
 
     int index = 0;
-    while (index < kMaxParts && !RecordEmpty(sheet.CourseParts[static_cast<size_t>(index)])) ++index;
-    if (index >= kMaxParts) return false;   // the chain is full: nothing written, measured or drawn
+    while (index < kMaxParts && !RecordEmpty(chain[static_cast<size_t>(index)])) ++index;
+    if (index >= kMaxParts) return -1;   // the chain is full: nothing written
 
-    const int circuit = sheet.CircuitType >= 0 && sheet.CircuitType <= 9 ? sheet.CircuitType : 6;
+    const int circuit = circuitDigit >= 0 && circuitDigit <= 9 ? circuitDigit : 6;
     std::string pending;
     pending += static_cast<char>('0' + circuit);
-    pending += static_cast<char>('0' + PlaceKind);
-    pending += static_cast<char>('0' + PlaceDirection);
+    pending += static_cast<char>('0' + kind);
+    pending += static_cast<char>('0' + direction);
     pending += "00";
     if (index == 0) {
-        sheet.CourseParts[0] = pending + CoordText(0.0f) + CoordText(0.0f);
+        chain[0] = pending + CoordText(0.0f) + CoordText(0.0f);
     } else {
-        sheet.CourseParts[static_cast<size_t>(index)] = pending;
-        PartsPlaceAfter(index);
+        chain[static_cast<size_t>(index)] = pending;
+        PartsPlaceAfter(chain, index);
     }
-
-    CourseDataCalc();
-    if (redraw) CourseRedraw(coursePicture, tierDisplay);
-    return true;
+    return index;
 }
 
-void PartsTierUp(int count) {
-    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
+void PartsTierUp(int count) { PartsTierUp(ActiveChain(), count); }
+
+void PartsTierUp(PartChain& chain, int count) {
     if (count > kMaxParts) count = kMaxParts;
     for (int k = 0; k < count; ++k) {
-        std::string& record = ActiveRecord(k);
+        std::string& record = chain[static_cast<size_t>(k)];
         if (record.size() < 5) continue;
         const int tier = RecordTier(record);
         // One digit holds the tier: a part on tier 9 stays there.

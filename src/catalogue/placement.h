@@ -1,32 +1,33 @@
 #pragma once
-// Placement: appending one part to the active sheet's chain, with its end digit, tier and
-// anchor worked out from the part before it. No Qt here.
+// Placement: the rules that append one part to a chain, with its end digit, tier and anchor
+// worked out from the part before it. Pure functions over a chain; nothing here measures or
+// draws (PartsPlace, in editing/parts_place.h, places on the active sheet, measures and
+// notifies). No Qt here.
 //
 // Every displacement is the exit offset of the previous part code less the entry offset of the
 // new code (each offset from a part's anchor to one of its joints, depending on that code
 // alone), plus a few pairs that take the curve's inner radius from its outer radius and width.
 #include <string>
 
-class PictureBox;
+#include "sheet/sheets.h"
 
-// The kind digit (1..6) and direction digit (1..8) of the part the next placement appends; set
-// by the palette, the key entry and the editing commands before each call of PartsPlace.
-extern int PlaceKind;
-extern int PlaceDirection;
+// Appends the part of kind (0..9) and direction (0..9) to chain, for a sheet of the circuit digit
+// (a digit outside 0..9 counts as Jr, 6): the first part at the origin on tier 0, any other one
+// by PartsPlaceAfter. Returns the index written, or -1, changing nothing, when the chain already
+// holds 1001 parts or the kind or direction is not a single digit.
+int PartsAppend(PartChain& chain, int circuitDigit, int kind, int direction);
 
-// Appends the part of PlaceKind and PlaceDirection to the chain of sheet SheetNo, measures the
-// course (CourseDataCalc) and, when redraw is true, redraws it (CourseRedraw(coursePicture,
-// tierDisplay)). Returns false, changing nothing, when the chain already holds 1001 parts (or
-// the kind or direction is not a single digit); true when a record was written.
-bool PartsPlace(PictureBox& coursePicture, bool redraw, bool tierDisplay);
-
-// Completes the pending record at index of the active chain (its first five characters: circuit,
-// kind, direction, "00") by the placement rule of the previous record's part code. A previous
-// code that is none of the 72 leaves the pending record as it is. index must be 1..1000.
+// Completes the pending record at index of chain (its first five characters: circuit, kind,
+// direction, "00") by the placement rule of the previous record's part code. A previous code that
+// is none of the 72 leaves the pending record as it is. index must be 1..1000. The form without a
+// chain works on the active sheet's.
+void PartsPlaceAfter(PartChain& chain, int index);
 void PartsPlaceAfter(int index);
 
-// Raises the tier digit of records 0 to count - 1 of the active sheet by one; a part already on
-// tier 9 stays there (the record keeps one tier digit). Nothing when count is 0 or less.
+// Raises the tier digit of records 0 to count - 1 of chain by one; a part already on tier 9 stays
+// there (the record keeps one tier digit). Nothing when count is 0 or less. The form without a
+// chain works on the active sheet's.
+void PartsTierUp(PartChain& chain, int count);
 void PartsTierUp(int count);
 
 // The placement rule that serves a previous part code, named for the smallest code it serves

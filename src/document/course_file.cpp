@@ -8,7 +8,6 @@
 #include "document/course_document.h"
 #include "document/old_course_document.h"
 #include "document/settings.h"
-#include "app/sheet_life.h"
 #include "sheet/sheets.h"
 #include "document/trim.h"
 #include "catalogue/placement.h"
@@ -23,19 +22,15 @@
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 #include "rules/measurement.h"
-#include "ui/palette.h"
-#include "ui/text_helpers.h"
+#include "sheet/sheet_caption.h"
+#include "sheet/sheet_notice.h"
+#include "editing/parts_place.h"
 
 namespace {
 
 void LetEventsRun() { LetPendingEventsRun(); }
 
 bool SlotInUse(int slot) { return slot >= 0 && slot < kMaxSheets && Sheets[static_cast<size_t>(slot)].SheetUsed; }
-
-std::string FileNameOnly(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 void Notice(const std::string& text) { MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation); }
 
@@ -115,7 +110,7 @@ void ReadDone(const std::string& path, const CourseReadReport& report) {
     UndoButtonCheck();
     EditButtonOff();
     LetEventsRun();
-    PaletteRefresh();
+    SheetNotify(SheetNo, SheetChange::Read);
     s.SheetChanged = false;
     std::string leftOut = CourseLeftOutMessage(report);
     if (!leftOut.empty()) Notice(FileNameOnly(path) + " の読み込みで､ " + leftOut);
@@ -133,7 +128,7 @@ void OldCourseApply(const std::string& path, const DocumentText& doc, const std:
     OldCourseDocumentParse(doc.lines, versionText, read, report);
     TakeOver(read);
     ApplyWindowSteps(report);
-    if (versionText == "1.00") OldPartsConvert(CoursePicture(SheetNo));
+    if (versionText == "1.00") OldPartsConvert();
     LetEventsRun();
     CourseDataCalc();
     ReadDone(path, report);
@@ -151,9 +146,7 @@ std::string CourseFileEnding(const std::string& path) {
     return ext;
 }
 
-// A file-dialog pattern that matches the ending in any case ("*.kvl *.kvL ... *.KVL"): the
-// dialog itself compares names exactly on this platform.
-static std::string CaseFreePattern(const std::string& ending) {
+std::string CaseFreePattern(const std::string& ending) {
     std::string patterns;
     const size_t n = ending.size();
     for (unsigned mask = 0; mask < (1u << n); ++mask) {
@@ -174,18 +167,11 @@ bool CourseExtensionAccepted(const std::string& path) {
 bool CourseWriteSheet(int slot, const std::string& path) {
     if (!SlotInUse(slot)) return false;
     Sheet& s = Sheets[static_cast<size_t>(slot)];
-    double roomWidth = 0, roomHeight = 0;
-    if (slot == SheetNo) {
-        roomWidth = TextValue(Korvan().cobRoomWidth.Text);
-        roomHeight = TextValue(Korvan().cobRoomHeight.Text);
-        // A box holding no room (text being typed, junk) must not file a room of 0.
-        if (!(roomWidth > 0)) roomWidth = Val(CStr(s.RoomWidth));
-        if (!(roomHeight > 0)) roomHeight = Val(CStr(s.RoomHeight));
-    } else {
-        // A sheet in the background keeps its own room: the boxes show the active one's.
-        roomWidth = Val(CStr(s.RoomWidth));
-        roomHeight = Val(CStr(s.RoomHeight));
-    }
+    // What the windows hold for the sheet (the room the room boxes show for the active sheet)
+    // goes into it first; a sheet in the background keeps its own room.
+    SheetNotify(slot, SheetChange::Saving);
+    const double roomWidth = Val(CStr(s.RoomWidth));
+    const double roomHeight = Val(CStr(s.RoomHeight));
     TextFileResult result;
     CourseDates dates;
     {
@@ -284,7 +270,7 @@ void OldCourseLoad(const std::string& path) {
     OldCourseApply(path, doc, versionText);
 }
 
-void OldPartsConvert(PictureBox& coursePicture) {
+void OldPartsConvert() {
     Sheet& s = Sheets[static_cast<size_t>(SheetNo)];
     bool reversed = false;
     const std::vector<OldPart> parts = OldPartsFromChain(s.CourseParts, &reversed);
@@ -302,13 +288,13 @@ void OldPartsConvert(PictureBox& coursePicture) {
             s.CourseParts[0] = "1" + std::to_string(parts[0].kind) + std::to_string(parts[0].direction) + "10" +
                                "00000.00" + "00000.00";
         else
-            PartsPlace(coursePicture, false, true);
+            PartsPlace(false, true);
         std::vector<int> codes;
         for (size_t i = 1; i + 1 < parts.size(); ++i) codes.push_back(parts[i].kind * 100 + parts[i].direction * 10);
         PartsPlaceRun(1, codes);
         PlaceKind = parts.back().kind;
         PlaceDirection = parts.back().direction;
-        PartsPlace(coursePicture, true, true);
+        PartsPlace(true, true);
         return;
     }
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -319,27 +305,8 @@ void OldPartsConvert(PictureBox& coursePicture) {
                                "00000.00" + "00000.00";
         } else {
             const bool last = i + 1 == parts.size();
-            PartsPlace(coursePicture, last, true);
+            PartsPlace(last, true);
         }
-    }
-}
-
-void CourseOpen() {
-    FileDialogRequest request;
-    request.title = "ファイルを開く";
-    request.filter = "Korvane Track Drafterix (" + CaseFreePattern("kvl") + ");;Korvane Track Drafterix Ver.1.00 (" +
-                     CaseFreePattern("kvx") + ")";
-    const std::string path = FileDialog(request);
-    if (!Trim(path).empty()) {
-        StartOpenFlag = false;
-        if (!SheetNew()) return;
-        CourseLoad(path);
-        return;
-    }
-    if (StartOpenFlag) {
-        ActiveCircuit = 6;
-        SheetNew();
-        StartOpenFlag = false;
     }
 }
 
@@ -372,16 +339,3 @@ bool CourseSaveAsSheet(int slot) {
 }
 
 bool CourseSaveAs() { return CourseSaveAsSheet(SheetNo); }
-
-void RecentFileOpen(int n) {
-    if (n < 1 || n > 4) return;
-    const std::string path = RecentFileName[static_cast<size_t>(n - 1)];
-    if (Trim(path).empty() || !SlotInUse(SheetNo)) return;
-    if (Sheets[static_cast<size_t>(SheetNo)].SheetChanged && SheetCloseQuery(false)) return;
-    if (!FileExists(path)) {
-        Notice(FileNameOnly(path) + " が見つかりません｡");
-        RecentFileMenuSet();
-        return;
-    }
-    CourseLoad(path);
-}

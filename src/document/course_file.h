@@ -7,13 +7,8 @@
 // the active sheet as it was.
 #include <string>
 
-class PictureBox;
-
-// The start dialog chose to open a file: the open dialog follows it.
-extern bool StartOpenFlag;
-
-// Writes sheet slot as a version-1.13 document at path. The room size is the main window's
-// boxes for the active sheet and the sheet's own for any other. On success the sheet's file
+// Writes sheet slot as a version-1.13 document at path, with the sheet's own room size (the
+// Saving notice first lets the layers above put into the sheet what their windows hold). On success the sheet's file
 // name becomes path, the path heads the recent files, the sheet counts as unchanged and a
 // first save sets its making date. A failed write says so and changes nothing (the old file
 // stays whole). Nothing for a slot that is not in use. True when written.
@@ -30,11 +25,8 @@ void CourseLoad(const std::string& path);
 // Reads an older document (versions 1.00 to 1.12) at path into the active sheet.
 void OldCourseLoad(const std::string& path);
 // Replaces the first-version part codes of the active sheet's chain by placed part records;
-// the finished course is drawn on coursePicture.
-void OldPartsConvert(PictureBox& coursePicture);
-
-// File > Open: the open dialog, a new sheet, the document read into it.
-void CourseOpen();
+// the finished course is redrawn.
+void OldPartsConvert();
 // Save: to the sheet's own file, or through Save As when it has none or is a first-version
 // "*.KVX" document (read only). True when written.
 bool CourseSave();
@@ -43,12 +35,10 @@ bool CourseSaveSheet(int slot);
 bool CourseSaveAs();
 bool CourseSaveAsSheet(int slot);
 
-// The recent-file command n (1..4): asks the save-before-closing question when the active
-// sheet needs it, then reads the file into the active sheet. A file that has gone is reported
-// and dropped from the list; the active sheet stays as it was.
-void RecentFileOpen(int n);
-
 // True when the file name ends in "KVL" or "KVX", in any case.
 bool CourseExtensionAccepted(const std::string& path);
+// A file-dialog pattern that matches the ending in any case ("*.kvl *.kvL ... *.KVL"): the
+// dialog itself compares names exactly on this platform.
+std::string CaseFreePattern(const std::string& ending);
 // The last three characters of the file's name in capitals (endings compare without case).
 std::string CourseFileEnding(const std::string& path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <tuple>
 
 #include "sheet/sheets.h"
 #include "document/trim.h"
@@ -25,6 +26,7 @@ int ViewBarVisible = -1, ViewBarLeft = 0, ViewBarTop = 0;
 int ListBarVisible = -1, ListBarLeft = 0, ListBarTop = 0;
 int PaintBarVisible = -1, PaintBarLeft = 0, PaintBarTop = 0;
 int GroupPartsCount = 0;
+int SplashLeft = 0, SplashTop = 0;
 std::string SettingsFile;
 PrinterFontInfo PrinterDefaultFont;
 
@@ -206,6 +208,22 @@ std::vector<std::string> SettingsDefaultLines(float left, float top) {
     return out;
 }
 
+namespace {
+
+// Whether the lines hold a Visible, Left or Top line of the bar of that settings name.
+bool BarLinesRead(const std::vector<std::string>& lines, const std::string& name) {
+    for (const std::string& line : lines) {
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq);
+        for (const char* field : {" Visible ", " Left ", " Top "})
+            if (key == name + field) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void SettingsParse(const std::vector<std::string>& lines) {
     KorvanState& k = Korvan();
     PartsButtonSize = 300;
@@ -231,6 +249,18 @@ void SettingsParse(const std::vector<std::string>& lines) {
                 break;
             }
         }
+    }
+    // A bar of which the file holds no line at all (the first-run file has none for the key
+    // bar) stands shown at its design place, rather than hidden at 0, 0 from the second run on;
+    // the lines that are there hold as read, "False" included.
+    const KorvanState design{};
+    for (auto [name, place, designed] : {std::tuple{"Tool Bar", &k.pctMain, &design.pctMain},
+                                         std::tuple{"Sacle Bar", &k.pctScale, &design.pctScale},
+                                         std::tuple{"Key Bar", &k.pctKey, &design.pctKey}}) {
+        if (BarLinesRead(lines, name)) continue;
+        place->Visible = true;
+        place->Left = designed->Left;
+        place->Top = designed->Top;
     }
     if (!k.pctJoint.Visible) {
         k.pctMain.Visible = k.pctScale.Visible = k.pctJoint.Visible = true;

@@ -20,7 +20,7 @@ extern int ViewBarVisible, ViewBarLeft, ViewBarTop;     // picture-window bars (
 extern int ListBarVisible, ListBarLeft, ListBarTop;
 extern int PaintBarVisible, PaintBarLeft, PaintBarTop;
 extern int GroupPartsCount;                             // read, not used
-extern int SplashLeft, SplashTop;                       // where the splash stood when minimised (startup)
+extern int SplashLeft, SplashTop;                       // where the splash stood when last minimised (twips)
 // The path of the settings file in use: set by SettingsLoad and SettingsDefaultSave, used by
 // SettingsSave (the default path when empty).
 extern std::string SettingsFile;

@@ -1,7 +1,7 @@
 #include "editing/append.h"
 
 #include "sheet/sheets.h"
-#include "catalogue/placement.h"
+#include "editing/parts_place.h"
 #include "editing/chain_edit.h"
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
@@ -9,12 +9,12 @@
 #include "platform/controls.h"
 #include "platform/hourglass.h"
 #include "platform/msgbox.h"
-#include "ui/palette.h"
+#include "sheet/sheet_notice.h"
 
-void PartsAdd(PictureBox& picture, bool screening) {
-    PartsPlace(picture, true, screening);
+void PartsAdd(bool screening) {
+    PartsPlace(true, screening);
     PasteButtonCheck();
-    PaletteShow(-1);
+    SheetNotify(SheetNo, SheetChange::Palette);
 }
 
 bool PartsRoomCheck(int added) {
@@ -24,13 +24,13 @@ bool PartsRoomCheck(int added) {
     return false;
 }
 
-void PartsEnter(PictureBox& picture) {
+void PartsEnter() {
     if (!PartsRoomCheck(1)) return;
     UndoSave();
     if (InsertModeOn())
-        PartsInsert(picture, true);
+        PartsInsert(true);
     else
-        PartsAdd(picture, true);
+        PartsAdd(true);
     ActiveSheet().SheetChanged = true;
 }
 

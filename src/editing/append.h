@@ -3,11 +3,10 @@
 // display of the long edits.
 #include <string>
 
-class PictureBox;
-
 // Appends the pending part (PlaceKind, PlaceDirection) after the last part of the active sheet
-// and redraws; then refreshes the Paste state and the palette. A full chain is not changed.
-void PartsAdd(PictureBox& picture, bool screening);
+// and has it redrawn; then refreshes the Paste state and has the palette follow. A full chain is
+// not changed.
+void PartsAdd(bool screening);
 
 // True when the active sheet's chain can take `added` more parts (at most 1001 in all).
 // Otherwise it says so in a message box and gives False: the caller changes nothing, saves no
@@ -17,7 +16,7 @@ bool PartsRoomCheck(int added);
 // The editing road of the palette buttons and the key entry, once PlaceKind and PlaceDirection
 // are set: checks the room, saves an undo level, inserts (Insert mode) or appends, and marks the
 // sheet changed. Nothing happens when the chain is full.
-void PartsEnter(PictureBox& picture);
+void PartsEnter();
 
 // Progress display of the long edits: the hourglass pointer and the text in the panel "INFO".
 // With letEventsRun the pending events run once, user input excluded, so that the text shows

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "catalogue/placement.h"
 #include "catalogue/record.h"
 #include "catalogue/turning.h"
 #include "editing/append.h"
 #include "editing/command_state.h"
+#include "editing/parts_place.h"
 #include "editing/edit_common.h"
 #include "editing/place_run.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
-#include "platform/picture.h"
 #include "rules/measurement.h"
-#include "view/course_redraw.h"
+#include "sheet/sheet_notice.h"
 
 std::array<std::array<PartChain, 2>, 2> PartsClipboard;
 
@@ -66,14 +65,13 @@ int ClipboardCount(int circuitIndex) { return ListCount(ListOf(kClipboardSlot, c
 
 bool InsertModeOn() { return Korvan().tlbEditMode.Buttons("Insert").Value == 1; }
 
-void PartsHoldReplace(PictureBox& picture, int last, int circuitIndex) {
+void PartsHoldReplace(int last, int circuitIndex) {
     Sheet& sheet = ActiveSheet();
     const PartChain& hold = ListOf(kHoldSlot, circuitIndex);
     if (RecordEmpty(hold[0])) return;
     const int angle = last >= 0 ? PartsTurnAngle(RecordPartCode(ChainRecord(sheet.CourseParts, last)),
                                                  RecordPartCode(hold[0]))
                                 : 0;
-    (void)picture;
     bool wroteFirst = false;
     std::vector<int> codes;
     for (int i = 0; i < kMaxParts && !RecordEmpty(hold[static_cast<size_t>(i)]); ++i) {
@@ -94,17 +92,17 @@ void PartsHoldReplace(PictureBox& picture, int last, int circuitIndex) {
         CourseDataCalc();
 }
 
-void PartsInsert(PictureBox& picture, bool screening) {
+void PartsInsert(bool screening) {
     Sheet& sheet = ActiveSheet();
     if (ChainLength(sheet.CourseParts) >= kMaxParts) return;  // no room: nothing changes
     ProgressShow("ﾊﾟｰﾂを挿入し配置を整理中...", true);
     const int c = CircuitSlotOf(ActiveCircuit);
     const int s = std::max(sheet.InsertIndex + 1, 0);
     const int held = HoldFrom(sheet, s, c);
-    PartsPlace(picture, false, screening);
-    if (held > 0) PartsHoldReplace(picture, s, c);
+    PartsPlace(false, screening);
+    if (held > 0) PartsHoldReplace(s, c);
     sheet.InsertIndex += 1;
-    CourseRedraw(picture, screening);
+    SheetNotify(SheetNo, SheetChange::Chain, screening);
     PasteButtonCheck();
     ProgressEnd();
 }
@@ -139,14 +137,13 @@ void PartsDelete(bool cut) {
         }
         rec.clear();
     }
-    PictureBox& picture = CoursePicture(SheetNo);
     if (h > 0)
-        PartsHoldReplace(picture, first - 1, c);
+        PartsHoldReplace(first - 1, c);
     else
         CourseDataCalc();  // the shorter course is measured anew
     selected.fill(false);
     sheet.SheetChanged = true;
-    CourseRedraw(picture, true);
+    SheetNotify(SheetNo, SheetChange::Chain);
     ProgressEnd();
 }
 
@@ -172,7 +169,6 @@ void PartsPaste() {
 
     ProgressShow("ﾍﾟｰｽﾄ処理中...", false);
     UndoSave();
-    PictureBox& picture = CoursePicture(SheetNo);
     const int n = ChainLength(sheet.CourseParts);
     const bool insert = InsertModeOn();
     // An insertion point past the end of this chain (left from a longer course) pastes at the end,
@@ -196,8 +192,8 @@ void PartsPaste() {
         }
     }
     if (!codes.empty()) PartsPlaceRun(std::max(s, 1), codes);
-    if (held > 0) PartsHoldReplace(picture, s + m - 1, c);
+    if (held > 0) PartsHoldReplace(s + m - 1, c);
     sheet.SheetChanged = true;
-    CourseRedraw(picture, true);
+    SheetNotify(SheetNo, SheetChange::Chain);
     ProgressEnd();
 }

@@ -8,8 +8,6 @@
 
 #include "sheet/sheets.h"
 
-class PictureBox;
-
 // The clipboard (slot 0) and the hold list (slot 1), one of each per circuit index (0 Oval,
 // 1 Jr): PartsClipboard[slot][circuit][entry]. The first blank entry ends a list. Clipboard
 // entries hold the first five characters of a record; held entries whole records or their first
@@ -25,11 +23,12 @@ int ClipboardCount(int circuitIndex);
 // Puts the held parts of a circuit index back behind part last (the last part of the chain now,
 // -1 when none is left in front of them): all turned by the angle that makes the first of them
 // join part last, each placed anew through PartsPlace without a redraw.
-void PartsHoldReplace(PictureBox& picture, int last, int circuitIndex);
+void PartsHoldReplace(int last, int circuitIndex);
 
 // Inserts the pending part (PlaceKind, PlaceDirection) after the sheet's insertion point and
-// moves the insertion point onto it. A chain that has no room left is not changed.
-void PartsInsert(PictureBox& picture, bool screening);
+// moves the insertion point onto it, then has the course redrawn. A chain that has no room left
+// is not changed.
+void PartsInsert(bool screening);
 
 // Deletes (cut False) or cuts (cut True) the selected run of the active sheet.
 void PartsDelete(bool cut);

@@ -6,7 +6,7 @@
 
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
-#include "platform/picture.h"
+#include "editing/parts_place.h"
 #include "rules/measurement.h"
 #include "sheet/sheets.h"
 
@@ -129,13 +129,12 @@ bool PlaceInOnePass(Sheet& sheet, int first, const std::vector<int>& codes) {
 }  // namespace
 
 void PartsPlaceRunByPart(int first, const std::vector<int>& codes) {
-    PictureBox& picture = CoursePicture(SheetNo);
     for (size_t j = 0; j < codes.size(); ++j) {
         const int index = first + int(j);
         if (index >= kMaxParts) break;
         Sheets[size_t(SheetNo)].CourseParts[size_t(index)].clear();
         SetPending(codes[j]);
-        PartsPlace(picture, false, true);
+        PartsPlace(false, true);
     }
 }
 

@@ -6,9 +6,9 @@
 #include "sheet/sheets.h"
 #include "platform/controls.h"
 #include "platform/numbers.h"
-#include "platform/picture.h"
 #include "platform/screen.h"
-#include "view/rulers.h"
+#include "platform/text_helpers.h"
+#include "sheet/sheet_notice.h"
 
 std::array<float, 20> ScaleList = [] {
     std::array<float, 20> list{};
@@ -19,14 +19,6 @@ std::array<float, 20> ScaleList = [] {
 namespace {
 
 constexpr double kTwipsPerMetre = 57.6 * 1000;
-
-// A picture side in twips to whole pixels of the screen.
-int TwipsToPixels(double twips, float twipsPerPixel) {
-    const double t = twipsPerPixel > 0 ? twipsPerPixel : 15.0;
-    const double px = RoundHalfEven(twips / t);
-    if (!(px >= 1)) return 1;
-    return int(std::min(px, 32767.0));
-}
 
 std::string RoomText(float metres) { return Format(metres, "0.0") + " m"; }
 
@@ -94,24 +86,12 @@ void ScaleListSet() {
         ks.cobScale.Text = "1/" + std::to_string(CLng(1.0 / double(sheet.CourseScale)));
     }
 
-    // No side beyond the 32767 twips the scale list is made for, whatever the room: a room too
-    // large even for the coarsest scale (over about 116 m, from a damaged document or the room
-    // box) would otherwise ask for a picture of gigabytes. The course beyond the edge is cut.
-    const double pictureWidth = std::min(32767.0, double(sheet.RoomWidth) * kTwipsPerMetre * double(sheet.CourseScale));
-    const double pictureHeight = std::min(32767.0, double(sheet.RoomHeight) * kTwipsPerMetre * double(sheet.CourseScale));
-    const float tx = ScreenTwipsPerPixelX(), ty = ScreenTwipsPerPixelY();
-    PictureBox& course = CoursePicture(SheetNo);
-    course.Resize(TwipsToPixels(pictureWidth, tx), TwipsToPixels(pictureHeight, ty));
-    PictureBox& rw = WidthRulerPicture(SheetNo);
-    rw.Resize(TwipsToPixels(course.PixelWidth() * double(tx) + 600, tx), rw.PixelHeight());
-    PictureBox& rh = HeightRulerPicture(SheetNo);
-    rh.Resize(rh.PixelWidth(), TwipsToPixels(course.PixelHeight() * double(ty) + 600, ty));
-
     ks.cobRoomWidth.Text = RoomText(sheet.RoomWidth);
     ks.cobRoomHeight.Text = RoomText(sheet.RoomHeight);
     ControlsChanged();
 
-    RulerDraw();
+    // The view sizes the course picture and the rulers for the scale and draws the rulers.
+    SheetNotify(SheetNo, SheetChange::Scale);
 }
 
 bool RoomFitsScaleList(double widthMetres, double heightMetres) {
@@ -120,3 +100,20 @@ bool RoomFitsScaleList(double widthMetres, double heightMetres) {
         if (!std::isfinite(side) || std::abs(side) > 1000) return false;
     return ScaleListFirstK(CLng(widthMetres * kTwipsPerMetre), CLng(heightMetres * kTwipsPerMetre)) <= 40;
 }
+void RoomBoxesToSheet(int slot) {
+    if (slot != SheetNo || slot < 0 || slot >= kMaxSheets) return;
+    Sheet& sheet = Sheets[size_t(slot)];
+    const KorvanState& ks = Korvan();
+    for (const auto& [box, room] : {std::pair{&ks.cobRoomWidth, &sheet.RoomWidth}, std::pair{&ks.cobRoomHeight, &sheet.RoomHeight}}) {
+        const double value = TextValue(box->Text);
+        if (value > 0 && std::isfinite(value)) *room = float(value);
+    }
+}
+
+namespace {
+
+const int g_savingListener = SheetListen([](const SheetNotice& notice) {
+    if (notice.what == SheetChange::Saving) RoomBoxesToSheet(notice.slot);
+});
+
+}  // namespace

@@ -23,6 +23,11 @@ void ScaleListInit();
 // draws the rulers.
 void ScaleListSet();
 
+// Takes the room the room boxes show into the active sheet, when slot is the active one: a box
+// holding no room (text being typed, junk) leaves the sheet's own. The answer of the editing
+// layer to the Saving notice, so that a document is written with the room the boxes show.
+void RoomBoxesToSheet(int slot);
+
 // The first k (2..41) at which the room of W x H twips fits below 32768 twips at 1/(5k).
 int ScaleListFirstK(int widthTwips, int heightTwips);
 

@@ -1,7 +1,7 @@
 #include "editing/turn_change.h"
 
 #include "sheet/sheets.h"
-#include "catalogue/placement.h"
+#include "editing/parts_place.h"
 #include "catalogue/record.h"
 #include "catalogue/turning.h"
 #include "editing/append.h"
@@ -10,10 +10,8 @@
 #include "editing/edit_common.h"
 #include "editing/place_run.h"
 #include "editing/undo.h"
-#include "platform/picture.h"
 #include "rules/measurement.h"
-#include "ui/palette.h"
-#include "view/course_redraw.h"
+#include "sheet/sheet_notice.h"
 
 int ChangeCycleState = 0;
 
@@ -39,12 +37,12 @@ void SetPending(int kind, int direction) {
 void ReplacePart(Sheet& sheet, int p) {
     if (p >= 0 && p < kMaxParts) sheet.CourseParts[static_cast<size_t>(p)].clear();
     if (InsertModeOn()) {
-        PartsPlace(CoursePicture(SheetNo), false, true);
+        PartsPlace(false, true);
         PasteButtonCheck();
-        PaletteShow(-1);
+        SheetNotify(SheetNo, SheetChange::Palette);
         return;
     }
-    PartsAdd(CoursePicture(SheetNo), true);
+    PartsAdd(true);
 }
 
 // A chain of one part: turned by angle at the origin on tier 0, its kind kept.
@@ -53,8 +51,8 @@ void TurnLonePart(Sheet& sheet, int angle) {
     const int t = PartsCodeTurn(RecordPartCode(rec), angle);
     if (t != 0) rec = MakeRecord(RecordCircuitDigit(rec), t / 100, (t / 10) % 10, t % 10, 0, 0, 0);
     CourseDataCalc();
-    CourseRedraw(CoursePicture(SheetNo), true);
-    PaletteShow(-1);
+    SheetNotify(SheetNo, SheetChange::Chain);
+    SheetNotify(SheetNo, SheetChange::Palette);
 }
 
 void PartsChange(bool right) {
@@ -72,7 +70,7 @@ void PartsChange(bool right) {
             PartsTypeChangeRight(sheet.InsertIndex);
         else
             PartsTypeChangeLeft(sheet.InsertIndex);
-        PartsArrangeAfterChange(CoursePicture(SheetNo), true);
+        PartsArrangeAfterChange(true);
     } else {
         if (right)
             PartsTypeChangeRight(n - 1);
@@ -85,7 +83,6 @@ void PartsChange(bool right) {
 
 void CourseTurn(int angle, int first) {
     Sheet& sheet = ActiveSheet();
-    PictureBox& picture = CoursePicture(SheetNo);
     ProgressShow("ただいま45°回転中...", true);
     UndoSave();
     if (first < 0) first = 0;
@@ -109,7 +106,7 @@ void CourseTurn(int angle, int first) {
         }
         if (from < codes.size())
             PartsPlaceRun(std::max(first, 1), std::vector<int>(codes.begin() + static_cast<long>(from), codes.end()));
-        CourseRedraw(picture, true);
+        SheetNotify(SheetNo, SheetChange::Chain);
     }
     ProgressEnd();
 }
@@ -205,7 +202,7 @@ void PartsTypeChangeLeft(int p) {
     ReplacePart(sheet, p);
 }
 
-void PartsArrangeAfterChange(PictureBox& picture, bool screening) {
+void PartsArrangeAfterChange(bool screening) {
     Sheet& sheet = ActiveSheet();
     ProgressShow("ﾊﾟｰﾂを変更し配置を整理中...", true);
     const int c = CircuitSlotOf(ActiveCircuit);
@@ -218,8 +215,8 @@ void PartsArrangeAfterChange(PictureBox& picture, bool screening) {
         hold[static_cast<size_t>(h++)] = std::move(sheet.CourseParts[static_cast<size_t>(j)]);
         sheet.CourseParts[static_cast<size_t>(j)].clear();
     }
-    if (h > 0) PartsHoldReplace(picture, p, c);
-    CourseRedraw(picture, screening);
+    if (h > 0) PartsHoldReplace(p, c);
+    SheetNotify(SheetNo, SheetChange::Chain, screening);
     PasteButtonCheck();
     ProgressEnd();
 }

@@ -3,8 +3,6 @@
 // parts that may stand in its place (right arrow key / right mouse button, left arrow key / left
 // mouse button in Normal mode).
 
-class PictureBox;
-
 // Where in the change ring the last curve came from, so that repeated changes of a curve walk
 // both curves in turn: 0, 1, 2, 5, 6 or 7. One value for the whole program, 0 at start.
 extern int ChangeCycleState;
@@ -24,4 +22,4 @@ void PartsTypeChangeRight(int index);
 void PartsTypeChangeLeft(int index);
 
 // Re-places the parts behind the changed part at the insertion point.
-void PartsArrangeAfterChange(PictureBox& picture, bool screening);
+void PartsArrangeAfterChange(bool screening);

@@ -5,8 +5,7 @@
 #include "sheet/sheets.h"
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
-#include "platform/picture.h"
-#include "view/course_redraw.h"
+#include "sheet/sheet_notice.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ void UndoRestore() {
     std::rotate(levels.begin(), levels.begin() + 1, levels.begin() + depth);
     ClearChain(levels[static_cast<size_t>(depth - 1)]);
     sheet.UndoDepth = depth - 1;
-    CourseRedraw(CoursePicture(SheetNo), true);
+    SheetNotify(SheetNo, SheetChange::Chain);
     UndoButtonCheck();
 }
 

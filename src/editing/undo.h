@@ -8,7 +8,7 @@
 void UndoSave();
 
 // The Undo command: the newest level becomes the chain and the older ones move up. With no
-// level left it does nothing. Redraws the sheet; Undo stays enabled while a level is left.
+// level left it does nothing. Has the sheet redrawn; Undo stays enabled while a level is left.
 void UndoRestore();
 
 // Sets the Undo tool key and menu entry together from the active sheet's store.

@@ -18,6 +18,9 @@ void PictureDataLoad(const std::string& path);
 void ViewToolBarImageSet();
 // Shows the picture window, modeless.
 void PictureFormShow();
+// True while the picture window is open; its status text shown again from slot 10.
+bool PictureFormOpen();
+void PictureStatusShow();
 // The page setup dialog and the default header/footer font dialog, modal.
 void PageFormShow();
 void HeaderFooterFontShow();

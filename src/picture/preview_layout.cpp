@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/numbers.h"
+#include "platform/printer.h"
 
 bool PreviewPlaceFromText(const std::string& text, PreviewPlace& place) {
     static const struct { const char* text; PreviewPlace place; } kPlaces[] = {
@@ -25,6 +26,19 @@ bool PreviewPlaceIsHeader(PreviewPlace place) {
 float PreviewScale(double paperWidthTwips) {
     if (!(paperWidthTwips > 0) || !std::isfinite(paperWidthTwips)) return 1;
     return static_cast<float>(kPreviewPageWidth / paperWidthTwips);
+}
+
+double PreviewPaperWidthTwips(int chosenPaper, int orientation, int storedPaper, int storedWidth, int storedHeight) {
+    const int paper = chosenPaper == 0 ? storedPaper : chosenPaper;
+    int width = 0;
+    int height = 0;
+    if (paper == vbPRPSUser) {
+        width = CLng(storedWidth * 57.6);
+        height = CLng(storedHeight * 57.6);
+    } else if (!PaperTwips(paper, width, height)) {
+        return 0;
+    }
+    return orientation == vbPRORLandscape ? height : width;
 }
 
 double PreviewTwips(double millimetres, float r) { return millimetres * 57.6 * static_cast<double>(r); }

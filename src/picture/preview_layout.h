@@ -19,6 +19,11 @@ bool PreviewPlaceIsHeader(PreviewPlace place);
 // r: the preview twips per paper twip (single precision, as the preview keeps it). A paper of
 // no width gives 1, so that nothing divides by 0.
 float PreviewScale(double paperWidthTwips);
+// The width in twips of the paper the previews measure, by the printer's page-size rules and in
+// the orientation chosen (1 portrait, 2 landscape): a standard paper's own width, a user size
+// (256) from the slot's stored width and length in millimetres, and with no paper chosen (0) the
+// slot's stored paper. 0 for a paper that names no size.
+double PreviewPaperWidthTwips(int chosenPaper, int orientation, int storedPaper, int storedWidth, int storedHeight);
 // Millimetres on the paper as preview twips: v × 57.6 × r.
 double PreviewTwips(double millimetres, float r);
 

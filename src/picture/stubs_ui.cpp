@@ -13,6 +13,14 @@ void PictureDataWrite(const std::string&, int, bool) {}
 void PictureDataLoad(const std::string&) {}
 void ViewToolBarImageSet() {}
 void PictureFormShow() {}
-void PageFormShow() {}
+bool PictureFormOpen() { return false; }
+void PictureStatusShow() {}
+std::array<bool, 43> PaperSizeEnable = [] {
+    std::array<bool, 43> a{};
+    a.fill(true);
+    a[0] = false;
+    return a;
+}();
+std::array<bool, 5> PrintQualityEnable{false, true, true, true, true};
 void PaperSizeCheck() {}
 void PrintQualityCheck() {}

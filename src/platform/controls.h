@@ -106,8 +106,8 @@ struct KorvanState {
     WindowPlace Window;
     BarPlace pctMain{true, 30, 30, 390};
     BarPlace pctScale{true, 30, 465, 390};
-    BarPlace pctJoint{true, 30, 900, 390};
-    BarPlace pctKey{true, 30, 1335, 390};
+    BarPlace pctJoint{true, 60, 900, 390};
+    BarPlace pctKey{true, 6360, 480, 390};
     // tlbMain's top and height inside its bar (the settings stack the bars from them).
     int tlbMainTop = 0;
     int tlbMainHeight = 390;

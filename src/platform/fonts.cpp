@@ -66,12 +66,6 @@ QFont MakeFont(const std::string& name, double pointSize, bool bold, bool italic
     return font;
 }
 
-std::vector<std::string> FontFamilyNames() {
-    std::vector<std::string> out;
-    for (const QString& family : QFontDatabase::families()) out.push_back(family.toStdString());
-    return out;
-}
-
 bool FontFamilyKnown(const std::string& name) {
     const QString wanted = QString::fromStdString(name).trimmed();
     if (wanted.isEmpty()) return false;

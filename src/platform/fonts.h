@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QString>
 #include <string>
-#include <vector>
 
 // The installed family that stands for a font name: the Windows Japanese faces become the IPA
 // fonts; any other name that is installed is kept; an unknown name falls back to the
@@ -15,8 +14,6 @@ QString InstalledFontFamily(const std::string& name);
 QFont MakeFont(const std::string& name, double pointSize, bool bold = false, bool italic = false,
                bool underline = false);
 
-// The families the font database knows, in its own order.
-std::vector<std::string> FontFamilyNames();
 // True when the name stands for a font here: one of the Windows faces the table maps, or an
 // installed family (blanks around the name are not part of it).
 bool FontFamilyKnown(const std::string& name);

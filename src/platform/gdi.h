@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-using Color = uint32_t;   // 0x00BBGGRR: red in the lowest byte
-
-inline constexpr Color RGB(int r, int g, int b) {
-    return Color(r & 0xFF) | (Color(g & 0xFF) << 8) | (Color(b & 0xFF) << 16);
-}
+#include "platform/color.h"
 
 struct POINTAPI {
     int32_t x = 0;

@@ -194,3 +194,8 @@ bool MakeParentFolder(const std::string& path) {
     QDir dir = info.absoluteDir();
     return dir.exists() || dir.mkpath(QStringLiteral("."));
 }
+
+std::string FileNameOnly(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}

@@ -49,3 +49,5 @@ std::string FindFileNoCase(const std::string& folder, const std::string& name);
 bool MakeParentFolder(const std::string& path);
 // folder + "/" + name (no doubled separator).
 std::string JoinPath(const std::string& folder, const std::string& name);
+// The last part of a path, after its last "/" (the whole path when it has none).
+std::string FileNameOnly(const std::string& path);

@@ -1,52 +1,20 @@
 #include "rules/closure.h"
 
 #include <algorithm>
-#include <cmath>
-#include <memory>
 #include <string>
 
-#include "sheet/sheets.h"
 #include "catalogue/record.h"
-#include "editing/marks.h"
-#include "editing/selection.h"
-#include "platform/controls.h"
 #include "platform/numbers.h"
-#include "platform/picture.h"
-#include "rules/joint_points.h"
-#include "rules/parts_count.h"
-#include "ui/palette.h"
-#include "platform/screen.h"
 
 float RangeX = 0.5f;
 float RangeY = 0.5f;
 
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
-constexpr int kMarkerSize = 10;
-// A marker's top-left corner lies this many twips left of and above its joint.
-constexpr float kMarkerOffsetTwips = 75;
-
 // The three-digit code and the tier of a four-character joint text (kind, direction, end and
 // tier digits), read as record fields are.
 int JointTextCode(std::string_view text) { return CInt(Val(text.substr(0, std::min<size_t>(3, text.size())))); }
 int JointTextTier(std::string_view text) { return text.size() > 3 ? CInt(Val(text.substr(3, 1))) : 0; }
-
-// Pixel place of a joint coordinate on a picture of the given scale and twips per pixel.
-int MarkerPixel(float joint, float scale, int twips) {
-    const float t = static_cast<float>(twips > 0 ? twips : 15);
-    const float v = (joint * 576.0f * scale - kMarkerOffsetTwips) / t;
-    return CLng(static_cast<double>(v));
-}
-
-std::unique_ptr<PictureBox> BuildMarker(bool red) {
-    auto picture = std::make_unique<PictureBox>(kMarkerSize, kMarkerSize);
-    picture->ScaleMode = vbPixels;
-    for (int c = 0; c < kMarkerSize; ++c)
-        for (int r = 0; r < kMarkerSize; ++r)
-            picture->PSet(static_cast<float>(c), static_cast<float>(r), JointMarkerPixel(red, c, r));
-    return picture;
-}
 
 }  // namespace
 
@@ -71,106 +39,16 @@ bool CourseEndCheck(std::string_view first, std::string_view last) {
     return leaveLevel == enterLevel && EntryHeading(firstCode) == ExitHeading(lastCode);
 }
 
-Color JointMarkerPixel(bool red, int column, int row) {
-    if (column < 0 || column >= kMarkerSize || row < 0 || row >= kMarkerSize) return kWhite;
-    // The disc: rows 0 and 9 cover columns 3-6, rows 1 and 8 columns 2-7, rows 2 and 7 columns
-    // 1-8, rows 3 to 6 all ten.
-    const int edge = std::min(row, kMarkerSize - 1 - row);
-    const int inset = edge >= 3 ? 0 : 3 - edge;
-    if (column < inset || column > kMarkerSize - 1 - inset) return kWhite;
-    struct Spot { int c, r; };
-    static constexpr Spot kLight[] = {{4, 2}, {2, 3}, {1, 4}, {1, 5}};
-    static constexpr Spot kDark[] = {{8, 4}, {8, 5}, {7, 6}, {4, 7}, {6, 7}};
-    for (const auto& s : kLight)
-        if (s.c == column && s.r == row) return red ? 0x00FFFF : 0xFFFF00;
-    for (const auto& s : kDark)
-        if (s.c == column && s.r == row) return red ? 0x000080 : 0x800000;
-    return red ? 0x0000FF : 0xFF0000;
-}
-
-PictureBox& JointMarkerBlue() {
-    static std::unique_ptr<PictureBox> picture = BuildMarker(false);
-    return *picture;
-}
-
-PictureBox& JointMarkerRed() {
-    static std::unique_ptr<PictureBox> picture = BuildMarker(true);
-    return *picture;
-}
-
-void CourseEndShow() {
-    if (SheetNo < 0 || SheetNo >= kSheetSlots) return;
-    Sheet& sheet = Sheets[static_cast<size_t>(SheetNo)];
-    PictureBox& course = CoursePicture(SheetNo);
-
-    // The markers go on the visible picture only; every redraw stamps them anew.
-    course.ScaleMode = vbTwips;
-    course.AutoRedraw = false;
-    const int n = EndJointCalc();
-    course.ScaleMode = vbPixels;
-
-    const int startLeft = MarkerPixel(StartJointX, sheet.CourseScale, ScreenTwipsX);
-    const int startTop = MarkerPixel(StartJointY, sheet.CourseScale, ScreenTwipsY);
-    const int endLeft = MarkerPixel(EndJointX, sheet.CourseScale, ScreenTwipsX);
-    const int endTop = MarkerPixel(EndJointY, sheet.CourseScale, ScreenTwipsY);
-
-    if (n > 0) {
-        PictureBox& blue = JointMarkerBlue();
-        PictureBox& red = JointMarkerRed();
-        // Pixel by pixel, column by column, the blue pixel before the red one of the same place
-        // in the marker: where the two overlap the pixel set later stays.
-        for (int c = 0; c < blue.PixelWidth(); ++c)
-            for (int r = 0; r < blue.PixelHeight(); ++r) {
-                const Color b = blue.Point(static_cast<float>(c), static_cast<float>(r));
-                if (b != kWhite) course.PSet(static_cast<float>(startLeft + c), static_cast<float>(startTop + r), b);
-                const Color d = red.Point(static_cast<float>(c), static_cast<float>(r));
-                if (d != kWhite) course.PSet(static_cast<float>(endLeft + c), static_cast<float>(endTop + r), d);
-            }
-    }
-    course.AutoRedraw = true;
-
+bool CourseCloses(const PartChain& chain, int n, float startX, float startY, float endX, float endY) {
     // Gap test, every bound in single precision and every comparison strict.
-    bool closed = false;
-    if (n > 0) {
-        const float xHigh = EndJointX + RangeX, xLow = EndJointX - RangeX;
-        const float yHigh = EndJointY + RangeY, yLow = EndJointY - RangeY;
-        const bool near = xHigh > StartJointX && StartJointX > xLow && yHigh > StartJointY && StartJointY > yLow;
-        // A single part never closes on itself.
-        if (near && n > 1) {
-            const std::string& first = sheet.CourseParts[0];
-            const std::string& last = sheet.CourseParts[static_cast<size_t>(n - 1)];
-            auto joint = [](const std::string& record) {
-                return std::string_view(record).substr(std::min<size_t>(1, record.size()), 4);
-            };
-            closed = CourseEndCheck(joint(first), joint(last));
-        }
-    }
-
-    StatusPanel& panel = Korvan().stbInfo.Panels("END");
-    if (closed) {
-        panel.Bevel = 1;
-        panel.Text = "完成";
-    } else if (n > 0) {
-        panel.Bevel = 0;
-        const float gapX = std::fabs(StartJointX - EndJointX);
-        const float gapY = std::fabs(StartJointY - EndJointY);
-        panel.Text = Format(gapX, "0.0") + ":" + Format(gapY, "0.0");
-    } else {
-        panel.Bevel = 0;
-        panel.Text.clear();
-    }
-    sheet.CourseClosed = closed;
-    ControlsChanged();
-
-    PartsListShow();
-
-    if (Korvan().tlbEditMode.Buttons("Edit").Value == 1) {
-        SelectRangeSet();
-        SelectMarkDraw();
-        PaletteShow(-1);
-    } else if (Korvan().tlbEditMode.Buttons("Insert").Value == 1) {
-        InsertPointSet();
-        InsertMarkDraw();
-        PaletteShow(sheet.InsertIndex);
-    }
+    if (n <= 0) return false;
+    const float xHigh = endX + RangeX, xLow = endX - RangeX;
+    const float yHigh = endY + RangeY, yLow = endY - RangeY;
+    const bool near = xHigh > startX && startX > xLow && yHigh > startY && startY > yLow;
+    // A single part never closes on itself.
+    if (!near || n < 2 || n > kMaxParts) return false;
+    auto joint = [](const std::string& record) {
+        return std::string_view(record).substr(std::min<size_t>(1, record.size()), 4);
+    };
+    return CourseEndCheck(joint(chain[0]), joint(chain[static_cast<size_t>(n - 1)]));
 }

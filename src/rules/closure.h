@@ -1,14 +1,10 @@
 #pragma once
-// The closure test and display: after every redraw of the active sheet the start joint gets a
-// blue marker and the end joint a red one on the course picture, the "END" panel shows "完成"
-// when the course closes on its start or else the gap in X and Y, and the parts-count bar and,
-// in Edit or Insert mode, the selection or insertion point and the palette are brought up to
-// date. No Qt here.
+// The closure test: whether a course closes on its start, within the closure tolerance, by
+// heading and by level. The display (markers, the "END" panel) is the view's
+// (view/closure_display.h). No Qt here.
 #include <string_view>
 
-#include "platform/gdi.h"
-
-class PictureBox;
+#include "sheet/sheets.h"
 
 // The closure tolerance (cm): a course closes when its end joint lies within RangeX and RangeY
 // of its start joint. Kept in the settings file.
@@ -27,12 +23,7 @@ bool CourseEndCheck(std::string_view first, std::string_view last);
 bool ClimbingBank(int partCode);
 bool DescendingBank(int partCode);
 
-// The joint markers, 10 by 10 pixels: the colour at (column, row) of the start marker (red
-// false, blue disc) or the end marker (red true, red disc); white outside the disc.
-Color JointMarkerPixel(bool red, int column, int row);
-// The pictures pctBlue and pctRed of the hidden picture form, built from those pixel maps.
-PictureBox& JointMarkerBlue();
-PictureBox& JointMarkerRed();
-
-// The closure display of the active sheet SheetNo on its course picture.
-void CourseEndShow();
+// Whether a course of n parts closes: its end joint (endX, endY) within the closure tolerance of
+// its start joint (every bound in single precision, every comparison strict), more than one part,
+// and the first part following the last by heading and level (CourseEndCheck).
+bool CourseCloses(const PartChain& chain, int n, float startX, float startY, float endX, float endY);

@@ -2,15 +2,10 @@
 
 #include "sheet/sheets.h"
 #include "catalogue/names.h"
-#include "platform/controls.h"
 #include "platform/numbers.h"
-#include "platform/picture.h"
 #include "rules/measurement.h"
 
 namespace {
-
-// Right margin of a row's text, in twips.
-constexpr float kRowMarginTwips = 60;
 
 // A count as "000" shows it: at least three digits, all of them when there are more.
 std::string CountText(int64_t value) {
@@ -60,24 +55,4 @@ PartsListRow PartsListRowText(int64_t used, int64_t owned) {
         row.warning = used >= owned;
     }
     return row;
-}
-
-void PartsListShow() {
-    for (int k = 0; k < kCategories; ++k) {
-        const auto& picture = Korvan().pctPartsListText[static_cast<size_t>(k)];
-        if (!picture) continue;
-        PictureBox& p = *picture;
-        const int64_t used = PartsUseCount[static_cast<size_t>(k)];
-        const PartsListRow row = PartsListRowText(used, PartsOwnCount(k));
-        p.SetBackColor(row.warning ? kPartsListWarning : kPartsListGround);
-        p.Cls();
-        // Right-aligned with a margin of 60 twips, centred in height, in the row's own font.
-        const int scaleMode = p.ScaleMode;
-        p.ScaleMode = vbTwips;
-        p.CurrentX = p.ScaleWidth() - p.TextWidth(row.placeText) - kRowMarginTwips;
-        p.CurrentY = (p.ScaleHeight() - p.TextHeight(row.placeText)) / 2;
-        p.Print(row.text);
-        p.ScaleMode = scaleMode;
-    }
-    ControlsChanged();
 }

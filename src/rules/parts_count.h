@@ -1,7 +1,7 @@
 #pragma once
 // Parts owned against parts used: the parts owned per category on the active sheet (extra
-// parts plus the contents of the circuit sets owned), and the ten rows of the main window's
-// parts-count bar. No Qt here.
+// parts plus the contents of the circuit sets owned), and the texts of the ten rows of the main
+// window's parts-count bar (view/parts_list.h draws them). No Qt here.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,6 +34,3 @@ PartsListRow PartsListRowText(int64_t used, int64_t owned);
 // Background colours of the rows.
 inline constexpr uint32_t kPartsListGround = 0xE0E0E0;
 inline constexpr uint32_t kPartsListWarning = 0xC0C0FF;
-
-// Redraws the ten rows Korvan().pctPartsListText[k] for the active sheet from PartsUseCount.
-void PartsListShow();

@@ -4,12 +4,8 @@
 // the table it stands for, and read at the active slot SheetNo.
 // No Qt here.
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
-
-class PictureBox;
-class CHLDFORM;
 
 inline constexpr int kSheetSlots = 11;          // 0..9 sheets, 10 the page picture
 inline constexpr int kPageSlot = 10;
@@ -25,8 +21,7 @@ struct Sheet {
     bool SheetUsed = false;
     bool SheetChanged = false;
     std::string FileName;
-    CHLDFORM* SheetForm = nullptr;              // the sheet window, when one exists
-    std::string Caption;                        // the sheet window's caption
+    std::string Caption;                        // the caption its window shows
 
     // The document.
     int CircuitType = 6;                        // 1 Oval, 6 Jr
@@ -54,6 +49,10 @@ struct Sheet {
     int PrintOutHPosition = 0, PrintOutVPosition = 0;
     int HeaderNumber = 0, FooterNumber = 0;
     std::string HeaderLeft, HeaderCenter, HeaderRight, FooterLeft, FooterCenter, FooterRight;
+    // The page setup's working copies of the six templates while it is open; the header and
+    // footer editor edits them, the page setup's OK copies them back.
+    std::string HeaderLeftTemp, HeaderCenterTemp, HeaderRightTemp, FooterLeftTemp, FooterCenterTemp,
+        FooterRightTemp;
 
     // Measured by the course measurement.
     float CourseWidth = 0;                      // cm
@@ -87,10 +86,6 @@ extern std::array<std::string, 4> RecentFileName;
 // Program-wide values of the sheets.
 extern int ActiveCircuit;            // circuit digit of new sheets and of the active sheet
 extern int StartAction;
-
-// The course picture of a slot: the picture box its sheet window shows. It exists whether or
-// not a window does, so the engine can draw with no window (tests, the page picture).
-PictureBox& CoursePicture(int slot);
 
 // Number of parts in a chain: the records before the first one that is empty after trimming
 // blanks (at most 1001).

@@ -16,6 +16,7 @@
 #include "document/settings.h"
 #include "app/sheet_life.h"
 #include "sheet/sheets.h"
+#include "sheet/sheet_notice.h"
 #include "catalogue/colors.h"
 #include "editing/command_state.h"
 #include "editing/scale_list.h"
@@ -33,8 +34,21 @@
 #include "view/rulers.h"
 #include "view/tier_tabs.h"
 #include "platform/screen.h"
+#include "view/sheet_view.h"
+
+std::array<CHLDFORM*, kSheetSlots> SheetForms{};
 
 namespace {
+
+// The windows answer the sheets' notices: a new sheet gets its window, a caption shows in it.
+const int g_windowListener = SheetListen([](const SheetNotice& notice) {
+    if (notice.slot < 0 || notice.slot >= kSheetSlots) return;
+    if (notice.what == SheetChange::Opened) {
+        SheetWindowOpen(notice.slot);
+    } else if (notice.what == SheetChange::Caption) {
+        if (CHLDFORM* form = SheetForms[static_cast<size_t>(notice.slot)]) form->CaptionRefresh();
+    }
+});
 
 double TwX(int px) { return static_cast<double>(px) * ScreenTwipsX; }
 double TwY(int px) { return static_cast<double>(px) * ScreenTwipsY; }
@@ -133,8 +147,8 @@ CHLDFORM::~CHLDFORM() {
     const int slot = Slot();
     // The pictures live on with their slot; the views let go of them.
     for (PictureView* v : {pctCourse, pctWidth, pctHeight, pctTag}) v->SetPicture(nullptr);
-    if (slot >= 0 && slot < kSheetSlots && Sheets[static_cast<size_t>(slot)].SheetForm == this)
-        Sheets[static_cast<size_t>(slot)].SheetForm = nullptr;
+    if (slot >= 0 && slot < kSheetSlots && SheetForms[static_cast<size_t>(slot)] == this)
+        SheetForms[static_cast<size_t>(slot)] = nullptr;
 }
 
 int CHLDFORM::Slot() const {
@@ -208,11 +222,9 @@ void CHLDFORM::Form_Unload() {
     unloaded_ = true;
     const int slot = Slot();
     if (SlotOk(slot)) {
-        Sheet& sheet = Sheets[static_cast<size_t>(slot)];
-        sheet.CourseParts.fill(std::string());
-        sheet.SheetUsed = false;
         if (!isMinimized()) ChildWindowState = isMaximized() ? 2 : 0;
-        if (sheet.SheetForm == this) sheet.SheetForm = nullptr;
+        if (SheetForms[static_cast<size_t>(slot)] == this) SheetForms[static_cast<size_t>(slot)] = nullptr;
+        SheetClose(slot);
     }
     SheetPanelCheck();
     ControlsChanged();
@@ -373,14 +385,14 @@ void CHLDFORM::cmbRight_Click() {
 void SheetWindowOpen(int slot) {
     if (!SlotOk(slot)) return;
     KORVAN* korvan = KorvanWindow();
-    Sheet& sheet = Sheets[static_cast<size_t>(slot)];
-    if (sheet.SheetForm) {
-        sheet.SheetForm->CaptionRefresh();
-        korvan->mdiArea->setActiveSubWindow(sheet.SheetForm);
+    CHLDFORM*& window = SheetForms[static_cast<size_t>(slot)];
+    if (window) {
+        window->CaptionRefresh();
+        korvan->mdiArea->setActiveSubWindow(window);
         return;
     }
     auto* form = new CHLDFORM(slot);
-    sheet.SheetForm = form;
+    window = form;
     korvan->SheetWindowAdd(form);
     const QSize area = korvan->mdiArea->viewport()->size();
     form->resize(std::max(320, area.width() * 3 / 4), std::max(240, area.height() * 3 / 4));

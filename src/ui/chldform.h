@@ -3,6 +3,10 @@
 // course picture, scroll bars, the tier tab strip and two timers.
 #include <QMdiSubWindow>
 
+#include <array>
+
+#include "sheet/sheets.h"
+
 class PictureView;
 class QFrame;
 class QLabel;
@@ -67,6 +71,10 @@ private:
     void Place(QWidget* w, double left, double top, double width, double height);
     bool unloaded_ = false;
 };
+
+// The window of each slot, nullptr while a slot has none. The sheet table holds data only; the
+// windows are the main window's to know.
+extern std::array<CHLDFORM*, kSheetSlots> SheetForms;
 
 // Makes the window of a slot (caption and slot number from the tables) and shows it in the
 // main window; its activation runs.

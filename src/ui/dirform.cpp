@@ -16,6 +16,7 @@
 #include "ui/dialog_exec.h"
 #include "ui/twips.h"
 #include "platform/program_folders.h"
+#include "ui/program_start.h"
 
 namespace {
 

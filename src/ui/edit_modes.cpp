@@ -21,6 +21,9 @@
 #include "rules/closure.h"
 #include "ui/palette.h"
 #include "view/course_redraw.h"
+#include "view/closure_display.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace {
 
@@ -182,7 +185,7 @@ void KeyCodeEnter() {
             PlaceDirection = PaletteDirection[static_cast<size_t>(slot)];
             // Undo level, append or (Insert mode) insert, changed mark; a full chain changes
             // nothing.
-            PartsEnter(CoursePicture(SheetNo));
+            PartsEnter();
         }
     }
     KeyBoxEmpty();

@@ -16,6 +16,7 @@
 #include "platform/msgbox.h"
 #include "ui/twips.h"
 #include "platform/screen.h"
+#include "document/settings.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 
 #include "document/settings.h"
 #include "picture/default_fonts.h"
-#include "platform/font_dialog.h"
-#include "platform/fonts.h"
+#include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
 #include "platform/numbers.h"
+#include "platform/printer.h"
 #include "ui/dialog_exec.h"
 #include "ui/korvan.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/twips.h"
 
 namespace {
@@ -53,12 +53,14 @@ HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
     setObjectName("HFDEFFON");
     setWindowTitle(QString::fromUtf8("ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ"));
     DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 4710, 2220).size());
+    setFixedSize(TwipsRect(0, 0, 4710, 2460).size());
 
     // The printer's fonts, in their own order, less the vertical-writing faces ("@" names).
     QStringList names;
-    for (const std::string& name : FontFamilyNames())
+    for (int k = 0; k < Printer().FontCount(); ++k) {
+        const std::string name = Printer().Fonts(k);
         if (name.empty() || name[0] != '@') names.push_back(Q(name));
+    }
 
     frmHeader = new QGroupBox(QString::fromUtf8("ﾍｯﾀﾞｰ"), this);
     frmFooter = new QGroupBox(QString::fromUtf8("ﾌｯﾀｰ"), this);
@@ -66,31 +68,31 @@ HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 2; ++i) {
         QGroupBox* f = frames[i];
         f->setObjectName(i == 0 ? "frmHeader" : "frmFooter");
-        f->setGeometry(TwipsRect(120, 60 + i * 840, 4470, 780));
+        f->setGeometry(TwipsRect(120, 60 + i * 960, 4470, 900));
         lblFontName[i] = new QLabel(QString::fromUtf8("ﾌｫﾝﾄ名"), f);
-        lblFontName[i]->setGeometry(TwipsRect(120, 270, 900, 255));
+        lblFontName[i]->setGeometry(TwipsRect(120, 300, 900, 255));
         cobFontName[i] = new QComboBox(f);
         cobFontName[i]->setObjectName(QString("cobFontName%1").arg(i));
         cobFontName[i]->setEditable(true);
         cobFontName[i]->setInsertPolicy(QComboBox::NoInsert);
-        cobFontName[i]->setGeometry(TwipsRect(1020, 225, 2160, 315));
+        cobFontName[i]->setGeometry(TwipsRect(1020, 255, 2160, 315));
         cobFontName[i]->addItems(names);
         cmdDialog[i] = FormButton(f, QString::fromUtf8("参照"), i == 0 ? "cmdDialog0" : "cmdDialog1",
-                                  TwipsRect(3300, 210, 1020, 345));
+                                  TwipsRect(3300, 240, 1020, 345));
         lblFontSize[i] = new QLabel(QString::fromUtf8("ﾌｫﾝﾄ ｻｲｽﾞ"), f);
-        lblFontSize[i]->setGeometry(TwipsRect(120, 585, 900, 255));
+        lblFontSize[i]->setGeometry(TwipsRect(120, 615, 900, 255));
         cobFontSize[i] = new QComboBox(f);
         cobFontSize[i]->setObjectName(QString("cobFontSize%1").arg(i));
         cobFontSize[i]->setEditable(true);
         cobFontSize[i]->setInsertPolicy(QComboBox::NoInsert);
-        cobFontSize[i]->setGeometry(TwipsRect(1020, 540, 900, 315));
+        cobFontSize[i]->setGeometry(TwipsRect(1020, 570, 900, 315));
         for (int size : kDefaultFontSizes) cobFontSize[i]->addItem(QString::number(size));
         chkBold[i] = new QCheckBox(QString::fromUtf8("太字"), f);
         chkBold[i]->setObjectName(QString("chkBold%1").arg(i));
-        chkBold[i]->setGeometry(TwipsRect(2160, 555, 900, 285));
+        chkBold[i]->setGeometry(TwipsRect(2160, 585, 900, 285));
         chkItalic[i] = new QCheckBox(QString::fromUtf8("斜体"), f);
         chkItalic[i]->setObjectName(QString("chkItalic%1").arg(i));
-        chkItalic[i]->setGeometry(TwipsRect(3180, 555, 900, 285));
+        chkItalic[i]->setGeometry(TwipsRect(3180, 585, 900, 285));
 
         const FontSetting s = RowSetting(i);
         cobFontName[i]->setEditText(Q(s.name));
@@ -101,9 +103,9 @@ HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
         connect(cobFontSize[i], &QComboBox::editTextChanged, this, [this, i] { cobFontSize_Change(i); });
         connect(cmdDialog[i], &QPushButton::clicked, this, [this, i] { cmdDialog_Click(i); });
     }
-    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(2220, 1770, 1140, 375));
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(2220, 2010, 1140, 375));
     cmdOK->setDefault(true);
-    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(3450, 1770, 1140, 375));
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(3450, 2010, 1140, 375));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 

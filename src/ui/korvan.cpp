@@ -48,13 +48,17 @@
 #include "ui/openform.h"
 #include "ui/palette.h"
 #include "ui/palette_bar.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/tool_bars.h"
+#include "ui/tool_dock.h"
 #include "ui/tool_images.h"
 #include "ui/twips.h"
 #include "view/course_redraw.h"
+#include "sheet/sheet_notice.h"
 #include "ui/korvan_internal.h"
 #include "platform/screen.h"
+#include "ui/program_start.h"
+#include "app/course_open.h"
 
 using namespace korvan_ui;
 
@@ -94,12 +98,14 @@ KORVAN::KORVAN() {
     resize(PxX(7920), PxY(6150));
     Form_Load();
     SetControlsChangedHandler([this] { ControlsRefresh(); });
+    sheetListener_ = SheetListen([this](const SheetNotice& notice) { SheetNoticeAnswer(notice); });
     ControlsRefresh();
 }
 
 KORVAN::~KORVAN() {
     SetControlsChangedHandler(nullptr);
-    for (auto& sheet : Sheets) sheet.SheetForm = nullptr;
+    SheetUnlisten(sheetListener_);
+    SheetForms.fill(nullptr);
 }
 
 void KORVAN::Form_Load() {
@@ -114,6 +120,13 @@ void KORVAN::Form_Load() {
     // The key box starts empty, so there is nothing for its OK key to confirm.
     k.tlbKey.Buttons("OK").Enabled = false;
     ScaleListInit();
+}
+
+void KORVAN::SheetNoticeAnswer(const SheetNotice& notice) {
+    // After every edit of the chain the palette follows it; Edit and Insert mode redraws bring
+    // it up to date themselves, in Normal mode the next part would otherwise be chosen from the
+    // parts that fitted the course before the edit.
+    if (notice.what == SheetChange::Chain && notice.slot == SheetNo) PaletteFollowEdit();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -155,10 +168,7 @@ void KORVAN::SettingsPlaceApply() {
     const WindowPlace& w = k.Window;
     // The place is that of the window's inside, as SettingsPlaceStore reads it back, so that a
     // window keeps its place from one run to the next whatever frame the desktop gives it.
-    pctMain->setHidden(!k.pctMain.Visible);
-    pctScale->setHidden(!k.pctScale.Visible);
-    pctJoint->setHidden(false);
-    pctKey->setHidden(!k.pctKey.Visible);
+    ToolDockSync(this);
     ControlsRefresh();
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
     setGeometry(PxX(w.Left), PxY(w.Top), std::max(1, PxX(w.Width)), std::max(1, PxY(w.Height)));
@@ -247,7 +257,7 @@ void KORVAN::closeEvent(QCloseEvent* e) {
     }
     closing_ = true;
     for (int slot = 0; slot < kMaxSheets; ++slot)
-        if (CHLDFORM* form = Sheets[static_cast<size_t>(slot)].SheetForm) form->Form_Unload();
+        if (CHLDFORM* form = SheetForms[static_cast<size_t>(slot)]) form->Form_Unload();
     closing_ = false;
     e->ignore();   // the program ends in ProgramEnd, not by closing this window
     Form_Unload();
@@ -316,10 +326,10 @@ bool KorvanExists() { return !g_korvan.isNull(); }
 void KorvanDestroy() {
     if (!g_korvan) return;
     KORVAN* k = g_korvan.data();
-    for (auto& sheet : Sheets) {
-        if (sheet.SheetForm) {
-            delete sheet.SheetForm;
-            sheet.SheetForm = nullptr;
+    for (auto& form : SheetForms) {
+        if (form) {
+            delete form;
+            form = nullptr;
         }
     }
     delete k;

@@ -10,7 +10,10 @@
 #include <map>
 #include <string>
 
+#include "ui/tool_dock.h"
+
 class CHLDFORM;
+struct SheetNotice;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -32,12 +35,25 @@ public:
     ~KORVAN() override;
 
     QMdiArea* mdiArea = nullptr;
-    // The bars: main commands, size bar, palette bar, key bar, and the parts-count bar.
-    QToolBar* pctMain = nullptr;
-    QToolBar* pctScale = nullptr;
-    QToolBar* pctJoint = nullptr;
-    QToolBar* pctKey = nullptr;
+    // The top dock and its floating bars (ui/tool_dock.h): main commands, size bar, palette bar,
+    // key bar, with their tool bars and labels; and the parts-count bar at the left edge.
+    ToolDock* pctToolTop = nullptr;
+    FloatingBar* pctMain = nullptr;
+    FloatingBar* pctScale = nullptr;
+    FloatingBar* pctJoint = nullptr;
+    FloatingBar* pctKey = nullptr;
+    QToolBar* tlbMain = nullptr;
+    QToolBar* tlbEditMode = nullptr;
+    QToolBar* tlbKey = nullptr;
+    QLabel* lblScale = nullptr;
+    QLabel* lblRoomWidth = nullptr;
+    QLabel* lblRoomHeight = nullptr;
     QToolBar* pctPartsCount = nullptr;
+    // Where the pointer was in the pressed control (twips) when the current bar drag began.
+    int GrabOffsetX = 0;
+    int GrabOffsetY = 0;
+    // Drops the dragged bar Source at X, Y (dock twips), less the grab offset, and arranges.
+    void ToolDrop(QWidget* source, float x, float y);
     // The inside of the palette bar and of the parts-count bar (the palette fills them).
     QWidget* pctJointArea = nullptr;
     QWidget* pctPartsCountArea = nullptr;
@@ -130,6 +146,8 @@ private:
     void FocusKeyBox();
     void PaletteAreasFit();
     void MdiActivated(QMdiSubWindow* window);
+    // The main window's answer to the sheets' change notice.
+    void SheetNoticeAnswer(const SheetNotice& notice);
 
     QMenu* windowMenu_ = nullptr;
     QAction* workSheetSeparator_ = nullptr;
@@ -146,6 +164,7 @@ private:
     bool activating_ = false;
     bool scaleClicking_ = false;
     bool closing_ = false;
+    int sheetListener_ = 0;
 };
 
 // The main window, made (hidden) on first use.

@@ -50,8 +50,9 @@
 #include "ui/openform.h"
 #include "ui/palette.h"
 #include "ui/palette_bar.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/tool_bars.h"
+#include "ui/tool_dock.h"
 #include "ui/tool_images.h"
 #include "ui/twips.h"
 #include "view/course_redraw.h"
@@ -101,40 +102,30 @@ void KORVAN::ToolBarsCreate() {
         }
     };
 
-    pctMain = addToolBar(QString::fromUtf8("ﾂｰﾙﾎﾞﾀﾝ"));
-    pctMain->setObjectName("pctMain");
-    keys(pctMain, kMainKeys, std::size(kMainKeys), k.tlbMain, mainKeys_,
+    // The tool bars, labels and boxes are made here; ToolDockCreate puts them on their bars.
+    tlbMain = new QToolBar;
+    tlbMain->setObjectName("tlbMain");
+    keys(tlbMain, kMainKeys, std::size(kMainKeys), k.tlbMain, mainKeys_,
          [this](const std::string& key) { tlbMain_ButtonClick(key); });
 
-    // Each bar stands in a row of its own in the top dock, as the bars are designed.
-    addToolBarBreak();
-    pctScale = addToolBar(QString::fromUtf8("ｻｲｽﾞﾊﾞｰ"));
-    pctScale->setObjectName("pctScale");
-    auto label = [&](const char* text) {
+    auto label = [&](const char* name, const char* text) {
         auto* l = new QLabel(QString::fromUtf8(text));
-        l->setContentsMargins(4, 0, 2, 0);
-        pctScale->addWidget(l);
+        l->setObjectName(name);
+        return l;
     };
-    label("縮尺");
+    lblScale = label("lblScale", "縮尺");
     cobScale = new QComboBox;
     cobScale->setObjectName("cobScale");
-    cobScale->setMinimumContentsLength(5);
-    pctScale->addWidget(cobScale);
     connect(cobScale, QOverload<int>::of(&QComboBox::activated), this, [this](int i) { cobScale_Select(i); });
-    label("部屋の幅");
+    lblRoomWidth = label("lblRoomWidth", "部屋の幅");
     cobRoomWidth = new QComboBox;
     cobRoomWidth->setObjectName("cobRoomWidth");
-    label("部屋の長さ");
+    lblRoomHeight = label("lblRoomHeight", "部屋の長さ");
     cobRoomHeight = new QComboBox;
     cobRoomHeight->setObjectName("cobRoomHeight");
-    // The room boxes sit after their labels.
-    const auto actions = pctScale->actions();
-    pctScale->insertWidget(actions.back(), cobRoomWidth);
-    pctScale->addWidget(cobRoomHeight);
     for (QComboBox* box : {cobRoomWidth, cobRoomHeight}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->setMinimumContentsLength(7);
         const bool width = box == cobRoomWidth;
         connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box, width](int i) {
             ComboState& s = width ? Korvan().cobRoomWidth : Korvan().cobRoomHeight;
@@ -147,14 +138,12 @@ void KORVAN::ToolBarsCreate() {
     }
     cobScale->installEventFilter(this);
 
-    addToolBarBreak();
-    pctJoint = addToolBar(QString::fromUtf8("ﾊﾟｰﾂﾊﾞｰ"));
-    pctJoint->setObjectName("pctJoint");
     pctJointArea = new QWidget;
     pctJointArea->setObjectName("pctJointArea");
     pctJointArea->setFixedSize(PxX(13 * 300 + 990), PxY(390));
-    pctJoint->addWidget(pctJointArea);
-    keys(pctJoint, kEditModeKeys, std::size(kEditModeKeys), k.tlbEditMode, editKeys_,
+    tlbEditMode = new QToolBar;
+    tlbEditMode->setObjectName("tlbEditMode");
+    keys(tlbEditMode, kEditModeKeys, std::size(kEditModeKeys), k.tlbEditMode, editKeys_,
          [this](const std::string& key) {
              tlbEditMode_ButtonClick(key);
              ControlsRefresh();
@@ -162,21 +151,19 @@ void KORVAN::ToolBarsCreate() {
     for (const char* key : {"Normal", "Edit", "Insert"}) editKeys_[key]->setCheckable(true);
     k.tlbEditMode.Buttons("Normal").Value = 1;
 
-    addToolBarBreak();
-    pctKey = addToolBar(QString::fromUtf8("ｷｰﾎﾞｰﾄﾞﾊﾞｰ"));
-    pctKey->setObjectName("pctKey");
+    tlbKey = new QToolBar;
+    tlbKey->setObjectName("tlbKey");
     txtKey = new QLineEdit;
     txtKey->setObjectName("txtKey");
     txtKey->setMaxLength(2);
     txtKey->setFixedWidth(PxX(600));
     txtKey->installEventFilter(this);
-    pctKey->addWidget(txtKey);
     connect(txtKey, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (refreshing_) return;
         KeyBoxTextSet(text.toStdString());
         Korvan().txtKey.SelStart = txtKey->cursorPosition();
     });
-    keys(pctKey, kKeyBarKeys, std::size(kKeyBarKeys), k.tlbKey, keyKeys_,
+    keys(tlbKey, kKeyBarKeys, std::size(kKeyBarKeys), k.tlbKey, keyKeys_,
          [this](const std::string& key) {
              tlbKey_ButtonClick(key);
              ControlsRefresh();
@@ -195,29 +182,26 @@ void KORVAN::ToolBarsCreate() {
     // The palette and parts-count widgets fill the two areas; the edit-mode keys follow the
     // palette buttons on their bar.
     PaletteBarsAttach(pctJointArea, pctPartsCountArea);
-    int editWidth = 0;
-    for (QAction* a : pctJoint->actions())
-        if (QWidget* w = pctJoint->widgetForAction(a); w && w != pctJointArea) editWidth += w->sizeHint().width();
-    Palette().tlbEditModeWidth = editWidth * std::max(1, ScreenTwipsX);
-
-    for (QToolBar* bar : {pctMain, pctScale, pctJoint, pctKey}) bar->setMovable(true);
+    ToolDockCreate(this);
 }
 
 void KORVAN::ToolBarImageSet() {
     for (auto& [key, a] : mainKeys_) a->setIcon(ToolImage(key));
     for (auto& [key, a] : editKeys_) a->setIcon(ToolImage(key));
     for (auto& [key, a] : keyKeys_) a->setIcon(ToolImage(key));
-    for (QToolBar* bar : {pctMain, pctJoint, pctKey}) bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (QToolBar* bar : {tlbMain, tlbEditMode, tlbKey}) bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ToolDockFit(this);
 }
 
 void KORVAN::WidenForBars() {
-    // The designed width holds the designed main bar; these bars may need more, and a window
-    // narrower than its widest bar hides keys (Help, Exit) behind the bar's extension button.
+    // The designed width does not hold the rows of bars the arrangement makes (the size bar and
+    // the key bar share a row): a narrower window would cut off the end of the last bar of a row.
+    ToolBarArrange();
     int needed = 0;
-    for (QToolBar* bar : {pctMain, pctScale, pctJoint, pctKey}) {
+    for (QWidget* bar : {static_cast<QWidget*>(pctMain), static_cast<QWidget*>(pctScale),
+                         static_cast<QWidget*>(pctJoint), static_cast<QWidget*>(pctKey)}) {
         if (bar->isHidden()) continue;
-        bar->ensurePolished();
-        needed = std::max(needed, bar->sizeHint().width());
+        needed = std::max(needed, bar->x() + bar->width() + PxX(3 * ScreenTwipsX));
     }
     const bool maximised = windowState() & Qt::WindowMaximized;
     if (isVisible() || needed <= width()) return;
@@ -306,24 +290,4 @@ void KORVAN::mnuScale_Click(int index) {
     ScaleListSet();
     RedrawActive();
     ControlsRefresh();
-}
-
-void ToolBarVisibleToggle(const std::string& menuName) {
-    if (!KorvanExists()) return;
-    KORVAN* k = KorvanWindow();
-    QToolBar* bar = menuName == "mnuToolButton" ? k->pctMain
-                    : menuName == "mnuScaleBar" ? k->pctScale
-                    : menuName == "mnuPartsCountBar" ? k->pctPartsCount
-                    : menuName == "mnuKey" ? k->pctKey : nullptr;
-    if (!bar) return;
-    const bool shown = !bar->isVisibleTo(k);
-    bar->setVisible(shown);
-    Korvan().Menu(menuName).Checked = shown;
-    // The settings keep the shown state of the main, size and key bars.
-    BarPlace* place = bar == k->pctMain ? &Korvan().pctMain
-                      : bar == k->pctScale ? &Korvan().pctScale
-                      : bar == k->pctKey ? &Korvan().pctKey : nullptr;
-    if (place) place->Visible = shown;
-    ToolBarArrange();
-    k->ControlsRefresh();
 }

@@ -49,12 +49,14 @@
 #include "ui/openform.h"
 #include "ui/palette.h"
 #include "ui/palette_bar.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/tool_bars.h"
 #include "ui/tool_images.h"
 #include "ui/twips.h"
 #include "view/course_redraw.h"
 #include "ui/korvan_internal.h"
+#include "view/parts_list.h"
+#include "app/course_open.h"
 
 using namespace korvan_ui;
 
@@ -87,7 +89,7 @@ const MenuItem kOptionMenu[] = {
 };
 const MenuItem kToolBarMenu[] = {
     {"mnuToolButton", "ﾂｰﾙﾎﾞﾀﾝ(&B)"}, {"mnuScaleBar", "ｻｲｽﾞﾊﾞｰ(&S)"},
-    {"mnuPartsCountBar", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"}, {"mnuKey", "ｷｰﾎﾞｰﾄﾞﾊﾞｰ(&K)"},
+    {"mnuPartsCount", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"}, {"mnuKey", "ｷｰﾎﾞｰﾄﾞﾊﾞｰ(&K)"},
 };
 const MenuItem kOptionMenuTail[] = {
     {"mnuIconSize", "ｱｲｺﾝ ｻｲｽﾞ 設定(&I) ..."}, {"mnuBerO03", "-"},
@@ -229,22 +231,18 @@ void KORVAN::MenuClick(const std::string& name) {
                  CourseDataCalc();
                  PartsListShow();
                  MarkActiveChanged();
-                 PaletteFollowEdit();
              })},
             {"mnuCut", activeOnly([] {
                  PartsDelete(true);
                  MarkActiveChanged();
-                 PaletteFollowEdit();
              })},
             {"mnuCopy", activeOnly([] { PartsCopy(); })},
             {"mnuPaste", activeOnly([] {
                  PartsPaste();
-                 PaletteFollowEdit();
              })},
             {"mnuDelete", activeOnly([] {
                  PartsDelete(false);
                  MarkActiveChanged();
-                 PaletteFollowEdit();
              })},
             {"mnuJointPoint", activeOnly([] { JointPointChange(); })},
             {"mnuEditNormal", [] { EditModeMenuClick("Normal"); }},
@@ -266,7 +264,7 @@ void KORVAN::MenuClick(const std::string& name) {
             {"mnuH_F_Font", [this] { DialogCommand([] { HeaderFooterFontShow(); }); }},
             {"mnuToolButton", [] { ToolBarVisibleToggle("mnuToolButton"); }},
             {"mnuScaleBar", [] { ToolBarVisibleToggle("mnuScaleBar"); }},
-            {"mnuPartsCountBar", [] { ToolBarVisibleToggle("mnuPartsCountBar"); }},
+            {"mnuPartsCount", [] { ToolBarVisibleToggle("mnuPartsCount"); }},
             {"mnuKey", [] { ToolBarVisibleToggle("mnuKey"); }},
             {"mnuIconSize", [this] { DialogCommand([] { IconSizeDialogShow(); }); }},
             {"mnuRange", [this] { DialogCommand([] { RangeFormShow(); }); }},

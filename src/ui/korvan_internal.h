@@ -8,6 +8,7 @@
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
 #include "view/course_redraw.h"
+#include "view/sheet_view.h"
 
 namespace korvan_ui {
 
@@ -23,9 +24,9 @@ inline void MarkActiveChanged() {
     if (ActiveSlotInUse()) Active().SheetChanged = true;
 }
 
-// After an Edit-menu command has changed the chain: in Normal mode no redraw brings the palette
-// up to date (Edit and Insert mode redraws do), so the next part would be chosen from the
-// parts that fitted the course before the command.
+// After the chain has changed: in Normal mode no redraw brings the palette up to date (Edit and
+// Insert mode redraws do), so the next part would be chosen from the parts that fitted the
+// course before the change.
 inline void PaletteFollowEdit() {
     if (ActiveSlotInUse() && EditModeNow() == "Normal") PaletteShow(-1);
 }

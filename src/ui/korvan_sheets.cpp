@@ -50,7 +50,7 @@
 #include "ui/openform.h"
 #include "ui/palette.h"
 #include "ui/palette_bar.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/tool_bars.h"
 #include "ui/tool_images.h"
 #include "ui/twips.h"
@@ -66,7 +66,7 @@ CHLDFORM* KORVAN::SheetFormOf(QMdiSubWindow* window) const { return dynamic_cast
 
 CHLDFORM* KORVAN::ActiveSheetForm() const {
     if (SheetNo < 0 || SheetNo >= kMaxSheets) return nullptr;
-    return Sheets[static_cast<size_t>(SheetNo)].SheetForm;
+    return SheetForms[static_cast<size_t>(SheetNo)];
 }
 
 void KORVAN::SheetWindowAdd(CHLDFORM* form) { mdiArea->addSubWindow(form); }
@@ -75,7 +75,7 @@ void KORVAN::MdiActivated(QMdiSubWindow* window) {
     CHLDFORM* form = SheetFormOf(window);
     if (lastActive_ && lastActive_ != form) {
         bool alive = false;
-        for (const auto& s : Sheets) alive = alive || s.SheetForm == lastActive_;
+        for (const CHLDFORM* f : SheetForms) alive = alive || f == lastActive_;
         if (alive) lastActive_->Form_Deactivate();
     }
     lastActive_ = form;

@@ -49,7 +49,7 @@
 #include "ui/openform.h"
 #include "ui/palette.h"
 #include "ui/palette_bar.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/tool_bars.h"
 #include "ui/tool_images.h"
 #include "ui/twips.h"

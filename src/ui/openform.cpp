@@ -14,6 +14,7 @@
 #include "ui/dialog_exec.h"
 #include "ui/fastform.h"
 #include "ui/twips.h"
+#include "ui/program_start.h"
 
 OPENFORM::OPENFORM(QWidget* parent) : QDialog(parent) {
     setObjectName("OPENFORM");

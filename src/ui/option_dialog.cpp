@@ -8,7 +8,7 @@
 
 #include "ui/dialog_exec.h"
 #include "ui/korvan.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/twips.h"
 
 OptionDialog::OptionDialog(const char* name, const char* caption, int widthTwips, int heightTwips, QWidget* parent)

@@ -16,8 +16,12 @@
 #include "rules/joint_rules.h"
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
+#include "ui/tool_bars.h"
 #include "view/course_redraw.h"
 #include "view/icons.h"
+#include "view/parts_list.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 extern int PartsButtonSize;
 
@@ -105,6 +109,13 @@ PaletteState::PaletteState() {
         pctPartsList[static_cast<size_t>(r)].SetBackColor(0xE0E0E0);
     }
 }
+
+namespace {
+
+// The view has the palette follow the chain through these steps: it never calls a window.
+const bool g_paletteSteps = (SetPaletteSteps([](int index) { PaletteShow(index); }, [] { PaletteRefresh(); }), true);
+
+}  // namespace
 
 PaletteState& Palette() {
     static PaletteState state;
@@ -261,6 +272,8 @@ void ButtonSizeLayout() {
     bool any = false;
     for (int slot = 0; slot < kMaxSheets; ++slot) any = any || Sheets[static_cast<size_t>(slot)].SheetUsed;
     if (!any) SheetPanelCheck();
+    // The palette bar's new size takes its place among the floating bars.
+    ToolBarArrange();
 }
 
 void SheetPanelCheck() {
@@ -287,7 +300,7 @@ void pnlPartsClick(int index) {
     PlaceKind = PaletteKind[static_cast<size_t>(index)];
     PlaceDirection = PaletteDirection[static_cast<size_t>(index)];
     // Undo level, append or (Insert mode) insert, changed mark; a full chain changes nothing.
-    PartsEnter(CoursePicture(SheetNo));
+    PartsEnter();
     NotifyChanged();
 }
 

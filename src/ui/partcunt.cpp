@@ -1,4 +1,5 @@
 #include "ui/partcunt.h"
+#include "view/parts_list.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include "ui/dialog_commands.h"
 #include "ui/dialog_exec.h"
 #include "ui/twips.h"
+#include "view/parts_list.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <cfloat>
 
 #include "app/sheet_life.h"
+#include "sheet/sheet_caption.h"
 #include "sheet/sheets.h"
 #include "editing/scale_list.h"
 #include "rules/closure.h"
@@ -17,8 +18,9 @@
 #include "platform/numbers.h"
 #include "ui/dialog_commands.h"
 #include "ui/dialog_exec.h"
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 #include "ui/twips.h"
+#include "sheet/sheet_caption.h"
 
 namespace {
 

@@ -2,9 +2,6 @@
 // of this file in the commits that add them.
 #include "platform/controls.h"
 #include "ui/dialog_commands.h"
-#include "ui/tool_bars.h"
-
-void ToolBarArrange() {}
 
 void ColorOptionShow() {}
 void InfoFormShow() {}

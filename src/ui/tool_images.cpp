@@ -106,6 +106,25 @@ QIcon Drawn(const std::string& key) {
         p.setPen(QPen(QColor(0, 140, 0), 2.5));
         p.drawLine(4, 10, 8, 15);
         p.drawLine(8, 15, 16, 4);
+    } else if (key == "Font") {
+        text("A", 14);
+    } else if (key == "Date") {
+        p.setBrush(Qt::white);
+        p.drawRect(3, 4, 14, 13);
+        p.setBrush(QColor(200, 60, 60));
+        p.drawRect(3, 4, 14, 4);
+    } else if (key == "Time") {
+        p.setBrush(Qt::white);
+        p.drawEllipse(3, 3, 14, 14);
+        p.drawLine(10, 10, 10, 5);
+        p.drawLine(10, 10, 14, 10);
+    } else if (key == "CourseName") {
+        p.setPen(QPen(QColor(0, 120, 0), 2));
+        p.drawRoundedRect(3, 6, 14, 9, 4, 4);
+    } else if (key == "Maker") {
+        p.setBrush(QColor(120, 120, 200));
+        p.drawEllipse(7, 3, 6, 6);
+        p.drawRoundedRect(4, 11, 12, 7, 3, 3);
     } else {
         text(QString::fromStdString(key.substr(0, 2)));
     }

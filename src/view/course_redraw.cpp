@@ -11,9 +11,10 @@
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "rules/closure.h"
 #include "view/draw_frame.h"
 #include "view/tier_tabs.h"
+#include "view/closure_display.h"
+#include "view/sheet_view.h"
 
 namespace {
 

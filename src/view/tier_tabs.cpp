@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "view/course_redraw.h"
 #include "view/draw_frame.h"
+#include "view/sheet_view.h"
 
 namespace {
 

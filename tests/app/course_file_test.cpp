@@ -12,7 +12,7 @@
 #include "document/settings.h"
 #include "app/sheet_life.h"
 #include "sheet/sheets.h"
-#include "app_test_support.h"
+#include "support/app_test_support.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"
 #include "editing/scale_list.h"
@@ -22,6 +22,8 @@
 #include "platform/textfile.h"
 #include "rules/measurement.h"
 #include "support/part_sizes.h"
+#include "app/course_open.h"
+#include "app/startup.h"
 
 using namespace app_test;
 
@@ -583,6 +585,7 @@ TEST_F(CourseFileTest, BackgroundSheetIsSavedWithItsOwnRoomSize) {
 TEST_F(CourseFileTest, CloseQuestionsSaveEachSheetWithItsOwnRoom) {
     ASSERT_TRUE(SheetNew());
     Sheets[0].RoomWidth = 5.4f;
+    Korvan().cobRoomWidth.Text = "5.4 m";   // the boxes show the active sheet's room
     CourseWrite(Path("zero.KVL"));
     Sheets[0].SheetChanged = true;
     ASSERT_TRUE(SheetNew());

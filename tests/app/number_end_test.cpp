@@ -8,7 +8,7 @@
 #include "document/old_course_document.h"
 #include "document/settings.h"
 #include "app/startup.h"
-#include "app_test_support.h"
+#include "support/app_test_support.h"
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "catalogue/record.h"

@@ -13,7 +13,7 @@
 #include "document/course_document.h"
 #include "sheet/sheets.h"
 #include "app/startup.h"
-#include "app_test_support.h"
+#include "support/app_test_support.h"
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
@@ -23,6 +23,8 @@
 #include "rules/closure.h"
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
+#include "view/closure_display.h"
+#include "editing/parts_place.h"
 
 using namespace app_test;
 
@@ -68,7 +70,7 @@ protected:
         for (const auto& [kind, direction] : kJrSetLayout) {
             PlaceKind = kind;
             PlaceDirection = direction;
-            EXPECT_TRUE(PartsPlace(CoursePicture(0), false, false)) << kind << " " << direction;
+            EXPECT_TRUE(PartsPlace(false, false)) << kind << " " << direction;
         }
         CourseDataCalc();
         return s;

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/settings.h"
 #include "sheet/sheets.h"
 #include "catalogue/colors.h"
 #include "test_support.h"

@@ -9,9 +9,7 @@
 #include "catalogue/part_size.h"
 #include "catalogue/placement.h"
 #include "catalogue/record.h"
-#include "platform/controls.h"
 #include "platform/textfile.h"
-#include "rules/measurement.h"
 #include "support/part_sizes.h"
 #include "test_support.h"
 
@@ -22,20 +20,18 @@ void LoadSizes(const std::string& path) { ASSERT_GT(korvan_test::LoadPartSizes(p
 void LoadDistinctSizes() { LoadSizes(JoinPath(korvan_test::FixtureDir(), "distinct_sizes.psz")); }
 void LoadShippedSizes() { LoadSizes(JoinPath(korvan_test::DataDir(), "KORVANTD.PSZ")); }
 
-PartChain& Chain() { return Sheets[static_cast<size_t>(SheetNo)].CourseParts; }
+// The local sheet the placement rules work on: its chain and its circuit digit.
+PartChain g_chain;
+int g_circuit = 6;
+
+PartChain& Chain() { return g_chain; }
 
 void NewSheet(int circuitDigit) {
-    ResetAllSheets();
-    SheetNo = 0;
-    Sheets[0].SheetUsed = true;
-    Sheets[0].CircuitType = circuitDigit;
+    g_chain = PartChain{};
+    g_circuit = circuitDigit;
 }
 
-bool Place(int kind, int direction) {
-    PlaceKind = kind;
-    PlaceDirection = direction;
-    return PartsPlace(CoursePicture(SheetNo), false, false);
-}
+bool Place(int kind, int direction) { return PartsAppend(g_chain, g_circuit, kind, direction) >= 0; }
 
 // The sizes of one circuit, in the terms the placement is told in.
 struct Sizes {
@@ -64,7 +60,7 @@ std::string PlaceAfter(int circuitDigit, int previous, int kind, int direction, 
     Chain()[0] = MakeRecord(circuitDigit, previous / 100, previous / 10 % 10, previous % 10, tier, 100, 200);
     Chain()[1] = std::string{static_cast<char>('0' + circuitDigit), static_cast<char>('0' + kind),
                              static_cast<char>('0' + direction), '0', '0'};
-    PartsPlaceAfter(1);
+    PartsPlaceAfter(Chain(), 1);
     return Chain()[1];
 }
 
@@ -160,7 +156,7 @@ TEST(Placement, TheDiagonalComponentIsTakenInDoublePrecision) {
     NewSheet(6);
     Chain()[0] = MakeRecord(6, 1, 3, 0, 0, 0, 0);
     Chain()[1] = "61300";
-    PartsPlaceAfter(1);
+    PartsPlaceAfter(Chain(), 1);
     EXPECT_EQ(Chain()[1], "61300" "00024.40" "00024.40");
 }
 
@@ -180,7 +176,7 @@ TEST(Placement, PairsTheRuleDoesNotServeKeepTheAnchor) {
     NewSheet(1);
     Chain()[0] = "19900" "00100.00" "00200.00";
     Chain()[1] = "11100";
-    PartsPlaceAfter(1);
+    PartsPlaceAfter(Chain(), 1);
     EXPECT_EQ(Chain()[1], "11100");
 }
 
@@ -195,12 +191,12 @@ TEST(Placement, FirstPartsOfEachCircuit) {
     NewSheet(6);
     EXPECT_TRUE(Place(2, 8));
     EXPECT_EQ(Chain()[0], "62800" "00000.00" "00000.00");
-    // After a reversed straight the same pair is laid reversed.
+    // After a reversed straight the same pair is laid reversed, one straight to the left.
     NewSheet(6);
     Chain()[0] = "61110" "00100.00" "00000.00";
     EXPECT_TRUE(Place(1, 1));
-    EXPECT_EQ(Chain()[1], "61110" "00000.00" "00000.00");
-    EXPECT_EQ(Chain()[0], "61110" "00054.00" "00000.00");
+    EXPECT_EQ(Chain()[1], "61110" "00046.00" "00000.00");
+    EXPECT_EQ(Chain()[0], "61110" "00100.00" "00000.00");
 }
 
 // Tiers of the parts laid one after another on an empty sheet.
@@ -261,12 +257,12 @@ TEST(Placement, TierLimits) {
     Chain()[0] = "16109" "00000.00" "00000.00";
     Chain()[1] = "16103" "00010.00" "00000.00";
     Chain()[2] = "1610";
-    PartsTierUp(3);
+    PartsTierUp(Chain(), 3);
     EXPECT_EQ(Chain()[0], "16109" "00000.00" "00000.00");
     EXPECT_EQ(Chain()[1], "16104" "00010.00" "00000.00");
     EXPECT_EQ(Chain()[2], "1610");
-    PartsTierUp(0);
-    PartsTierUp(-3);
+    PartsTierUp(Chain(), 0);
+    PartsTierUp(Chain(), -3);
     EXPECT_EQ(Chain()[1], "16104" "00010.00" "00000.00");
 }
 
@@ -275,96 +271,12 @@ TEST(Placement, AFullChainIsLeftAsItIs) {
     NewSheet(6);
     for (int i = 0; i < kMaxParts; ++i) Chain()[static_cast<size_t>(i)] = MakeRecord(6, 1, 1, 0, 0, 54.0f * i, 0);
     const PartChain before = Chain();
-    Korvan().stbInfo.Panels("RUN").Text = "untouched";
     EXPECT_FALSE(Place(1, 1));
     EXPECT_EQ(Chain(), before);
-    EXPECT_EQ(Korvan().stbInfo.Panels("RUN").Text, "untouched");
     // One place left: the part goes in.
     Chain()[1000].clear();
     EXPECT_TRUE(Place(1, 1));
     EXPECT_EQ(Chain()[1000].size(), 21u);
-}
-
-// Lays a course on an empty sheet, then checks that one more part like the first would lie on
-// the first one (the course closes on its start), and measures the course without it.
-void LayClosedCourse(int circuitDigit, const std::vector<std::pair<int, int>>& parts, float width, float height,
-                     float footprintTolerance) {
-    NewSheet(circuitDigit);
-    for (const auto& [kind, direction] : parts) ASSERT_TRUE(Place(kind, direction));
-    const int n = static_cast<int>(parts.size());
-    ASSERT_EQ(ChainLength(Chain()), n);
-    ASSERT_TRUE(Place(parts[0].first, parts[0].second));
-    const std::string& first = Chain()[0];
-    const std::string& probe = Chain()[static_cast<size_t>(n)];
-    EXPECT_EQ(RecordPartCode(probe), RecordPartCode(first));
-    EXPECT_EQ(RecordTier(probe), RecordTier(first));
-    EXPECT_NEAR(RecordX(probe), RecordX(first), 0.0101) << probe << " " << first;
-    EXPECT_NEAR(RecordY(probe), RecordY(first), 0.0101) << probe << " " << first;
-    Chain()[static_cast<size_t>(n)].clear();
-    CourseDataCalc();
-    EXPECT_NEAR(Sheets[0].CourseWidth, width, footprintTolerance);
-    EXPECT_NEAR(Sheets[0].CourseHeight, height, footprintTolerance);
-    for (int i = 0; i < n; ++i) EXPECT_EQ(Chain()[static_cast<size_t>(i)].find('-'), std::string::npos) << i;
-}
-
-const std::vector<std::pair<int, int>> kRightEnd = {{2, 2}, {2, 1}, {2, 8}, {2, 7}};   // 220 210 280 271
-const std::vector<std::pair<int, int>> kRightStart = {{2, 6}, {2, 5}, {2, 4}, {2, 3}}; // 261 251 240 230
-const std::vector<std::pair<int, int>> kLeftEnd = {{2, 7}, {2, 8}, {2, 1}, {2, 2}};    // 270 281 211 221
-const std::vector<std::pair<int, int>> kLeftStart = {{2, 3}, {2, 4}, {2, 5}, {2, 6}};  // 231 241 250 260
-
-std::vector<std::pair<int, int>> Join(std::vector<std::vector<std::pair<int, int>>> pieces) {
-    std::vector<std::pair<int, int>> all;
-    for (const auto& p : pieces) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-TEST(PlacedCourses, StandardLayoutsOfOneSetCloseWithTheirPublishedFootprint) {
-    LoadShippedSizes();
-    // Japan Cup Junior Circuit: a straight and the lane change on one side, a straight and the
-    // wave (swinging inward) on the other: 306 x 144 cm.
-    LayClosedCourse(6, Join({{{1, 1}, {3, 1}}, kRightEnd, {{1, 1}, {5, 5}}, kRightStart}), 306, 144, 1);
-    EXPECT_EQ(PartsUseCount, (std::array<int, kCategories>{2, 8, 1, 0, 1, 0, 0, 0, 0, 0}));
-    // Oval Home Circuit: two straights on one side, the lane change on the other: 216 x 120 cm.
-    LayClosedCourse(1, Join({{{1, 1}, {1, 1}}, kRightEnd, {{3, 1}}, kRightStart}), 216, 120, 1);
-    EXPECT_EQ(PartsUseCount, (std::array<int, kCategories>{2, 8, 1, 0, 0, 0, 0, 0, 0, 0}));
-}
-
-TEST(PlacedCourses, OvalsOfStraightsAndCurvesCloseBothWays) {
-    LoadShippedSizes();
-    for (int circuitDigit : {1, 6}) {
-        SCOPED_TRACE(circuitDigit);
-        const float straight = PartSize(1, 1, circuitDigit == 6 ? 1 : 0);
-        const float outer = PartSize(1, 2, circuitDigit == 6 ? 1 : 0);
-        const auto two = std::vector<std::pair<int, int>>{{1, 1}, {1, 1}};
-        LayClosedCourse(circuitDigit, Join({two, kRightEnd, two, kRightStart}), 2 * straight + 2 * outer, 2 * outer,
-                        0.02f);
-        LayClosedCourse(circuitDigit, Join({two, kLeftEnd, two, kLeftStart}), 2 * straight + 2 * outer, 2 * outer,
-                        0.02f);
-        // With a diagonal straight between the curves of each corner.
-        LayClosedCourse(circuitDigit,
-                        {{1, 1}, {2, 2}, {1, 3}, {2, 1}, {1, 2}, {2, 8}, {1, 4}, {2, 7},
-                         {1, 1}, {2, 6}, {1, 3}, {2, 5}, {1, 2}, {2, 4}, {1, 4}, {2, 3}},
-                        static_cast<float>(straight + 2 * outer + 2 * std::sqrt(straight * straight / 2.0)),
-                        static_cast<float>(2 * outer + straight + 2 * std::sqrt(straight * straight / 2.0)), 0.05f);
-        LayClosedCourse(circuitDigit,
-                        {{1, 1}, {2, 7}, {1, 4}, {2, 8}, {1, 2}, {2, 1}, {1, 3}, {2, 2},
-                         {1, 1}, {2, 3}, {1, 4}, {2, 4}, {1, 2}, {2, 5}, {1, 3}, {2, 6}},
-                        static_cast<float>(straight + 2 * outer + 2 * std::sqrt(straight * straight / 2.0)),
-                        static_cast<float>(2 * outer + straight + 2 * std::sqrt(straight * straight / 2.0)), 0.05f);
-    }
-}
-
-TEST(PlacedCourses, ACourseLaidToTheLeftIsShiftedBackToTheOrigin) {
-    LoadShippedSizes();
-    NewSheet(6);
-    Chain()[0] = "61110" "00100.00" "00000.00";   // a reversed straight, leaving to the left
-    ASSERT_TRUE(Place(1, 1));
-    ASSERT_TRUE(Place(1, 1));
-    EXPECT_EQ(Chain()[0], "61110" "00108.00" "00000.00");
-    EXPECT_EQ(Chain()[1], "61110" "00054.00" "00000.00");
-    EXPECT_EQ(Chain()[2], "61110" "00000.00" "00000.00");
-    EXPECT_FLOAT_EQ(Sheets[0].CourseWidth, 162.0f);
-    EXPECT_FLOAT_EQ(Sheets[0].CourseHeight, 34.5f);
 }
 
 TEST(Placement, RulesAndOffsets) {

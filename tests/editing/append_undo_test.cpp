@@ -3,6 +3,7 @@
 
 #include "editing/command_state.h"
 #include "test_support.h"
+#include "editing/parts_place.h"
 
 using namespace edit_test;
 
@@ -23,7 +24,7 @@ TEST_F(EditTest, AppendToEmptyChainPutsThePartAtTheOrigin) {
     Fresh(1);
     PlaceKind = 1;
     PlaceDirection = 1;
-    PartsAdd(CoursePicture(0), true);
+    PartsAdd(true);
     EXPECT_EQ(Records(), std::vector<std::string>{"11100" "00000.00" "00000.00"});
     Build({11});
     ASSERT_EQ(Records().size(), 2u);
@@ -38,10 +39,10 @@ TEST_F(EditTest, UndoGivesBackEveryStateInOrderIncludingTheEmptyOne) {
     PartsDelete(false);
     EXPECT_TRUE(Records().empty());
     PlaceKind = 1; PlaceDirection = 2;
-    PartsEnter(CoursePicture(0));
+    PartsEnter();
     const auto x = Records();
     PlaceKind = 1; PlaceDirection = 2;
-    PartsEnter(CoursePicture(0));
+    PartsEnter();
     ASSERT_EQ(Records().size(), 2u);
 
     UndoRestore();
@@ -65,7 +66,7 @@ TEST_F(EditTest, UndoStoreKeepsTheFiftyNewestStates) {
     for (int i = 0; i < 60; ++i) {
         states.push_back(Records());
         PlaceKind = 1; PlaceDirection = 1;
-        PartsEnter(CoursePicture(0));
+        PartsEnter();
     }
     EXPECT_EQ(Active().UndoDepth, 50);
     for (int i = 59; i >= 10; --i) {
@@ -163,7 +164,7 @@ TEST_F(EditTest, EditThatWouldPassTheLastRecordIsRefusedBeforeAnythingChanges) {
     for (const char* mode : {"Normal", "Insert"}) {
         SetMode(mode);
         Active().InsertIndex = 3;
-        PartsEnter(CoursePicture(0));
+        PartsEnter();
         EXPECT_EQ(Records(), before) << mode;
         EXPECT_EQ(Active().InsertIndex, 3) << mode;
     }
@@ -195,6 +196,6 @@ TEST_F(EditTest, AppendToAFullChainChangesNothing) {
     StraightLine(kMaxParts);
     const auto before = Records();
     PlaceKind = 6; PlaceDirection = 1;
-    PartsAdd(CoursePicture(0), true);
+    PartsAdd(true);
     EXPECT_EQ(Records(), before);
 }

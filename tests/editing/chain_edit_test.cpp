@@ -2,6 +2,7 @@
 #include "edit_fixture.h"
 
 #include "platform/controls.h"
+#include "editing/parts_place.h"
 
 using namespace edit_test;
 
@@ -13,7 +14,7 @@ TEST_F(EditTest, InsertingACurveTurnsTheStraightsBehindIt) {
     SetMode("Insert");
     Active().InsertIndex = 2;
     PlaceKind = 2; PlaceDirection = 2;
-    PartsInsert(CoursePicture(0), true);
+    PartsInsert(true);
     EXPECT_EQ(Codes(), (Codes_{110, 110, 110, 220, 130, 130}));
     EXPECT_TRUE(Joined());
     EXPECT_EQ(Active().InsertIndex, 3);
@@ -30,7 +31,7 @@ TEST_F(EditTest, InsertingAStraightIntoStraightsTurnsNothing) {
     SetMode("Insert");
     Active().InsertIndex = 0;
     PlaceKind = 1; PlaceDirection = 1;
-    PartsInsert(CoursePicture(0), true);
+    PartsInsert(true);
     EXPECT_EQ(Codes(), (Codes_{110, 110, 110, 110}));
     const auto r = Records();
     for (size_t i = 0; i < r.size(); ++i) EXPECT_FLOAT_EQ(RecordX(r[i]), 30.0f * static_cast<float>(i));
@@ -40,13 +41,13 @@ TEST_F(EditTest, InsertingAStraightIntoStraightsTurnsNothing) {
 TEST_F(EditTest, InsertIntoEmptyChainAndPastTheEnd) {
     SetMode("Insert");
     PlaceKind = 1; PlaceDirection = 2;
-    PartsInsert(CoursePicture(0), true);
+    PartsInsert(true);
     EXPECT_EQ(Codes(), (Codes_{120}));
     EXPECT_EQ(Active().InsertIndex, 1);
     // The insertion point lies past the end: the part is appended.
     Active().InsertIndex = 7;
     PlaceKind = 1; PlaceDirection = 2;
-    PartsInsert(CoursePicture(0), true);
+    PartsInsert(true);
     EXPECT_EQ(Codes(), (Codes_{120, 120}));
     EXPECT_EQ(Active().InsertIndex, 8);
 }
@@ -56,7 +57,7 @@ TEST_F(EditTest, InsertedBankRaisesThePartsBehindIt) {
     SetMode("Insert");
     Active().InsertIndex = 0;
     PlaceKind = 6; PlaceDirection = 1;  // climbing bank
-    PartsInsert(CoursePicture(0), true);
+    PartsInsert(true);
     const auto r = Records();
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(RecordTier(r[0]), 0);

@@ -19,6 +19,7 @@
 #include "platform/msgbox.h"
 #include "support/editing_state.h"
 #include "rules/closure.h"
+#include "editing/parts_place.h"
 
 namespace edit_test {
 
@@ -67,7 +68,7 @@ inline void Build(const std::vector<int>& kindDirections) {
     for (int kd : kindDirections) {
         PlaceKind = kd / 10;
         PlaceDirection = kd % 10;
-        PartsAdd(CoursePicture(SheetNo), true);
+        PartsAdd(true);
     }
 }
 

@@ -1,6 +1,6 @@
 // The one-pass placement of many parts against the part-by-part way, on random courses of
 // every kind of part in both circuits: the records, the extent, the parts counts, "RUN" and the
-// closure display must come out the same, whether the parts are placed behind a shortened chain
+// closure display's joints must come out the same, whether the parts are placed behind a shortened chain
 // (insert, paste, delete) or replace the old parts behind the edit point one by one (turn), and
 // when the course runs so far that the one pass hands over to the part-by-part way.
 #include "edit_fixture.h"
@@ -8,7 +8,9 @@
 #include <random>
 
 #include "catalogue/turning.h"
+#include "editing/parts_place.h"
 #include "editing/place_run.h"
+#include "rules/joint_points.h"
 #include "rules/measurement.h"
 #include "support/part_sizes.h"
 #include "test_support.h"
@@ -21,20 +23,32 @@ struct Outcome {
     PartChain chain;
     float width, height;
     std::array<int, kCategories> counts;
-    std::string run, raning, end;
+    std::string run, raning;
+    // What the closure display shows: the joints at the course's two ends and whether they meet.
+    int joints;
+    float startX, startY, endX, endY;
+    bool closes;
     int kind, direction;
     bool operator==(const Outcome&) const = default;
 };
 
 Outcome Take() {
-    CourseEndShow();
-    return {Active().CourseParts,
+    const int joints = EndJointCalc();
+    const auto& c = Active().CourseParts;
+    const bool closes = joints > 1 && CourseEndCheck(std::string_view(c[0]).substr(1, 4),
+                                                     std::string_view(c[size_t(joints - 1)]).substr(1, 4));
+    return {c,
             Active().CourseWidth,
             Active().CourseHeight,
             PartsUseCount,
             Korvan().stbInfo.Panels("RUN").Text,
             Korvan().lblRaning,
-            Korvan().stbInfo.Panels("END").Text,
+            joints,
+            StartJointX,
+            StartJointY,
+            EndJointX,
+            EndJointY,
+            closes,
             PlaceKind,
             PlaceDirection};
 }
@@ -56,7 +70,7 @@ void BuildRandom(std::mt19937& rng, int n) {
         const int code = RandomCode(rng, last);
         PlaceKind = code / 100;
         PlaceDirection = code / 10 % 10;
-        ASSERT_TRUE(PartsPlace(CoursePicture(0), false, true));
+        ASSERT_TRUE(PartsPlace(false, true));
         last = RecordPartCode(Active().CourseParts[size_t(i)]);
     }
 }
@@ -77,7 +91,8 @@ protected:
         PlaceKind = PlaceDirection = 0;
         PartsUseCount.fill(-1);
         Active().CourseWidth = Active().CourseHeight = -1;
-        Korvan().stbInfo.Panels("RUN").Text = Korvan().lblRaning = Korvan().stbInfo.Panels("END").Text = "x";
+        Korvan().stbInfo.Panels("RUN").Text = Korvan().lblRaning = "x";
+        StartJointX = StartJointY = EndJointX = EndJointY = -1;
         PartsPlaceRun(first, codes);
         const Outcome onePass = Take();
         ASSERT_EQ(onePass.chain, byPart.chain) << what;
@@ -139,7 +154,7 @@ TEST_P(PlaceRunTest, CoursesRunningOffTheOriginAndPastTheRange) {
         FreshWithSizes(6);
         PlaceKind = 1;
         PlaceDirection = 1;
-        ASSERT_TRUE(PartsPlace(CoursePicture(0), false, true));
+        ASSERT_TRUE(PartsPlace(false, true));
         std::vector<int> codes;
         int last = RecordPartCode(Active().CourseParts[0]);
         auto fitted = [&last](int base) {

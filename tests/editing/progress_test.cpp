@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "editing/command_state.h"
+#include "editing/parts_place.h"
 
 using namespace edit_test;
 
@@ -51,7 +52,7 @@ TEST_F(EditTest, LongEditsShowTheirProgressAndEndWithAnEmptyPanel) {
     };
     const Case cases[] = {
         {"insert", [] { SetMode("Insert"); Active().InsertIndex = 0; PlaceKind = 1; PlaceDirection = 1;
-                        PartsInsert(CoursePicture(0), true); }, "ﾊﾟｰﾂを挿入し配置を整理中..."},
+                        PartsInsert(true); }, "ﾊﾟｰﾂを挿入し配置を整理中..."},
         {"delete", [] { Select(1, 1); PartsDelete(false); }, "ただいま 削除 処理中..."},
         {"cut", [] { Select(1, 1); PartsDelete(true); }, "ただいま カット 処理中..."},
         {"paste", [] { PartsClipboard[kClipboardSlot][1][0] = "61100"; PartsPaste(); }, "ﾍﾟｰｽﾄ処理中..."},
@@ -79,7 +80,7 @@ TEST_F(EditTest, InsertLetsPendingEventsRunOnce) {
     Active().InsertIndex = 0;
     PlaceKind = 1;
     PlaceDirection = 1;
-    PartsInsert(CoursePicture(0), true);
+    PartsInsert(true);
     EXPECT_EQ(widget.customs, 1);
 }
 
@@ -94,7 +95,7 @@ TEST_F(EditTest, CommandStatesAfterEachCommand) {
     PartsClipboard[kClipboardSlot][1][0].clear();
     SetMode("Insert");
     PlaceKind = 1; PlaceDirection = 1;
-    PartsEnter(CoursePicture(0));
+    PartsEnter();
     EXPECT_FALSE(paste());
     EXPECT_FALSE(pasteMenu());
     // Every edit that saves a level enables Undo, key and menu entry alike.
@@ -103,8 +104,8 @@ TEST_F(EditTest, CommandStatesAfterEachCommand) {
         std::function<void()> command;
     };
     const Case cases[] = {
-        {"append", [] { SetMode("Normal"); PlaceKind = 1; PlaceDirection = 1; PartsEnter(CoursePicture(0)); }},
-        {"insert", [] { SetMode("Insert"); PlaceKind = 1; PlaceDirection = 1; PartsEnter(CoursePicture(0)); }},
+        {"append", [] { SetMode("Normal"); PlaceKind = 1; PlaceDirection = 1; PartsEnter(); }},
+        {"insert", [] { SetMode("Insert"); PlaceKind = 1; PlaceDirection = 1; PartsEnter(); }},
         {"delete", [] { Select(0, 0); PartsDelete(false); }},
         {"cut", [] { Select(0, 0); PartsDelete(true); }},
         {"paste", [] { PartsClipboard[kClipboardSlot][1][0] = "61100"; PartsPaste(); }},

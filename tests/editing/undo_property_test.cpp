@@ -4,6 +4,7 @@
 #include <random>
 
 #include "catalogue/turning.h"
+#include "editing/parts_place.h"
 
 using namespace edit_test;
 
@@ -38,7 +39,7 @@ TEST_F(EditTest, RandomEditsUndoneGiveBackTheFirstChain) {
         // A first chain of a few parts, with no undo level of its own.
         for (int i = 0; i < 6; ++i) {
             ChooseFittingPart(rng);
-            PartsAdd(CoursePicture(0), true);
+            PartsAdd(true);
         }
         Active().UndoDepth = 0;
         const auto first = Records();
@@ -53,14 +54,14 @@ TEST_F(EditTest, RandomEditsUndoneGiveBackTheFirstChain) {
             switch (rng() % 9) {
             case 0:
                 ChooseFittingPart(rng);
-                PartsEnter(CoursePicture(0));
+                PartsEnter();
                 break;
             case 1:
                 SetMode("Insert");
                 Active().InsertIndex = n > 0 ? static_cast<int>(rng() % static_cast<unsigned>(n + 2)) : 0;
                 PlaceKind = 1 + static_cast<int>(rng() % 3);
                 PlaceDirection = 1 + static_cast<int>(rng() % 4);
-                PartsEnter(CoursePicture(0));
+                PartsEnter();
                 break;
             case 2:
                 RandomRun(rng);

@@ -12,6 +12,7 @@
 #include "editing/selection.h"
 #include "editing/turn_change.h"
 #include "platform/controls.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 

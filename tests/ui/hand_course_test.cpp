@@ -19,6 +19,7 @@
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
 #include "ui_fixture.h"
+#include "view/closure_display.h"
 
 namespace korvan_test {
 namespace {
@@ -55,7 +56,7 @@ protected:
     KORVAN* W() { return KorvanWindow(); }
     Sheet& Active() { return Sheets[static_cast<size_t>(SheetNo)]; }
     PictureView* PaletteButton(int b) { return W()->findChild<PictureView*>(QString("pnlParts%1").arg(b)); }
-    PictureView* Course() { return Active().SheetForm->pctCourse; }
+    PictureView* Course() { return SheetForms[static_cast<size_t>(SheetNo)]->pctCourse; }
 
     // Types the text into the key box and presses Enter.
     void Type(const std::string& text) {

@@ -11,8 +11,9 @@
 
 #include "document/settings.h"
 #include "picture/default_fonts.h"
-#include "platform/font_dialog.h"
-#include "platform/fonts.h"
+#include "support/default_fonts.h"
+#include "platform/common_dialogs.h"
+#include "platform/printer.h"
 #include "test_support.h"
 #include "ui/dialog_exec.h"
 #include "ui/hfdeffon.h"
@@ -21,39 +22,14 @@
 namespace korvan_test {
 namespace {
 
-struct FontValues {
-    std::string hName, fName;
-    float hSize, fSize;
-    std::string hBold, hItalic, fBold, fItalic;
-    bool operator==(const FontValues&) const = default;
-};
-
-FontValues CurrentFonts() {
-    return {HeaderFontName, FooterFontName, HeaderFontSize, FooterFontSize,
-            HeaderFontBold, HeaderFontItalic, FooterFontBold, FooterFontItalic};
-}
-
-void SetFonts(const FontValues& v) {
-    HeaderFontName = v.hName;
-    FooterFontName = v.fName;
-    HeaderFontSize = v.hSize;
-    FooterFontSize = v.fSize;
-    HeaderFontBold = v.hBold;
-    HeaderFontItalic = v.hItalic;
-    FooterFontBold = v.fBold;
-    FooterFontItalic = v.fItalic;
-}
-
 class DefaultFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = CurrentFonts();
         SetFonts({"IPAPGothic", "IPAGothic", 10, 11, "False", "True", "True", "False"});
         InstallDialogDefaults();
         SetDialogScript([](QDialog& d) { d.close(); });
     }
     void TearDown() override {
-        SetFonts(saved_);
         SetDialogScript([](QDialog& d) { d.close(); });
         InstallDialogDefaults();
     }
@@ -65,13 +41,13 @@ protected:
         });
         HeaderFooterFontShow();
     }
-    FontValues saved_;
+    DefaultFontsKeeper keeper_;
 };
 
 TEST_F(DefaultFontTest, OpensOnTheSettingsWithTheFontsAndTheFifteenSizes) {
     std::vector<std::string> expected;
-    for (const std::string& name : FontFamilyNames())
-        if (name.empty() || name[0] != '@') expected.push_back(name);
+    for (int k = 0; k < Printer().FontCount(); ++k)
+        if (Printer().Fonts(k).substr(0, 1) != "@") expected.push_back(Printer().Fonts(k));
     ASSERT_FALSE(expected.empty());
     RunDialog([&](HFDEFFON& f) {
         EXPECT_EQ(f.windowTitle().toStdString(), "ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ");

@@ -44,6 +44,9 @@
 #include "ui_fixture.h"
 #include "platform/screen.h"
 #include "platform/program_folders.h"
+#include "sheet/sheet_caption.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 namespace {
@@ -133,7 +136,7 @@ protected:
     }
     KORVAN* W() { return KorvanWindow(); }
     Sheet& Active() { return Sheets[static_cast<size_t>(SheetNo)]; }
-    PictureView* Course() { return Active().SheetForm->pctCourse; }
+    PictureView* Course() { return SheetForms[static_cast<size_t>(SheetNo)]->pctCourse; }
     std::string End() { return Korvan().stbInfo.Panels("END").Text; }
     int OpenWindows() { return static_cast<int>(W()->mdiArea->subWindowList().size()); }
 
@@ -458,7 +461,7 @@ TEST_F(Integration, DamagedDocumentsGiveAMessageAndLoseNothing) {
         }
         if (OpenWindows() > sheetsBefore) {
             EXPECT_EQ(ChainLength(Active().CourseParts), 0);
-            EXPECT_TRUE(Active().SheetForm->close());
+            EXPECT_TRUE(SheetForms[static_cast<size_t>(SheetNo)]->close());
             ProcessEvents();
         }
         ASSERT_EQ(OpenWindows(), sheetsBefore);
@@ -582,7 +585,7 @@ TEST_F(Integration, TenSheetsClosedInTurnWithEveryAnswer) {
 
     auto Activate = [&](int slot) {
         for (QMdiSubWindow* w : W()->mdiArea->subWindowList())
-            if (W()->SheetFormOf(w) == Sheets[static_cast<size_t>(slot)].SheetForm) W()->mdiArea->setActiveSubWindow(w);
+            if (W()->SheetFormOf(w) == SheetForms[static_cast<size_t>(slot)]) W()->mdiArea->setActiveSubWindow(w);
         ProcessEvents();
         ASSERT_EQ(SheetNo, slot);
     };
@@ -597,7 +600,7 @@ TEST_F(Integration, TenSheetsClosedInTurnWithEveryAnswer) {
         if (OpenWindows() == 0) return;
         ASSERT_TRUE(SheetNo >= 0 && SheetNo < kMaxSheets) << step;
         EXPECT_TRUE(Active().SheetUsed) << step;
-        EXPECT_EQ(Active().SheetForm, W()->ActiveSheetForm()) << step;
+        EXPECT_EQ(SheetForms[static_cast<size_t>(SheetNo)], W()->ActiveSheetForm()) << step;
     };
 
     // Cancel keeps sheet 3; No closes it unsaved.
@@ -691,7 +694,7 @@ TEST_F(Integration, AFullChainRefusesMoreAndStillEditsAndDraws) {
             const std::string& r = set[i < loops ? i % set.size() : 0];
             PlaceKind = RecordKind(r);
             PlaceDirection = RecordDirection(r);
-            ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, false)) << i;
+            ASSERT_TRUE(PartsPlace(false, false)) << i;
         }
         CourseDataCalc();
         ASSERT_EQ(ChainLength(chain), 1000);

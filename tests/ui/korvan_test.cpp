@@ -23,6 +23,8 @@
 #include "ui/chldform.h"
 #include "ui/dialogs_small.h"
 #include "ui_fixture.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 namespace {
@@ -33,7 +35,7 @@ protected:
         for (const auto& [kind, direction] : parts) {
             PlaceKind = kind;
             PlaceDirection = direction;
-            ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+            ASSERT_TRUE(PartsPlace(false, true));
         }
         CourseRedraw(CoursePicture(SheetNo), true);
     }
@@ -205,7 +207,7 @@ TEST_F(KorvanTest, AClickOnTheCourseInEditModeSelectsThePartUnderIt) {
     const float scale = s.CourseScale;
     const int x = static_cast<int>(std::lround((RecordX(first) + 27) * 576 * scale / 15));
     const int y = static_cast<int>(std::lround((RecordY(first) + 8) * 576 * scale / 15));
-    s.SheetForm->pctCourse_MouseDown(1, x, y);
+    SheetForms[0]->pctCourse_MouseDown(1, x, y);
     EXPECT_EQ(s.PointX, static_cast<int>(std::lround(x * 15 / 576.0 / scale)));
     EXPECT_TRUE(s.PartsSelect[0][0]);
     EXPECT_FALSE(s.PartsSelect[0][5]);
@@ -247,9 +249,9 @@ TEST_F(KorvanTest, MainWindowWithTwoSheetsScreenshot) {
     k->ToolBarImageSet();
     k->TileVertically();
     for (int slot = 0; slot < 2; ++slot) {
-        k->mdiArea->setActiveSubWindow(Sheets[static_cast<size_t>(slot)].SheetForm);
+        k->mdiArea->setActiveSubWindow(SheetForms[static_cast<size_t>(slot)]);
         ProcessEvents();
-        Sheets[static_cast<size_t>(slot)].SheetForm->ScrollBarSeting();
+        SheetForms[static_cast<size_t>(slot)]->ScrollBarSeting();
         CourseRedraw(CoursePicture(slot), true);
     }
     k->Timer1_Timer();

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "ui_fixture.h"
+#include "ui/program_start.h"
 
 namespace korvan_test {
 namespace {

@@ -14,9 +14,13 @@
 #include <vector>
 
 #include "catalogue/placement.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 #include "support/standard_courses.h"
 #include "ui_fixture.h"
 #include "view/course_redraw.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 
 namespace korvan_test {
 
@@ -26,7 +30,7 @@ protected:
         for (const auto& [kind, direction] : parts) {
             PlaceKind = kind;
             PlaceDirection = direction;
-            ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+            ASSERT_TRUE(PartsPlace(false, true));
         }
         CourseRedraw(CoursePicture(SheetNo), true);
     }

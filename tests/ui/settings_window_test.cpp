@@ -14,9 +14,11 @@
 #include "document/settings.h"
 #include "platform/textfile.h"
 #include "ui/tool_bars.h"
+#include "ui/tool_dock.h"
 #include "ui_fixture.h"
 #include "platform/screen.h"
 #include "platform/program_folders.h"
+#include "ui/program_start.h"
 
 namespace korvan_test {
 namespace {
@@ -48,7 +50,7 @@ protected:
     static bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    static bool BarShown(QToolBar* bar) { return !bar->isHidden() && bar->isVisible(); }
+    static bool BarShown(QWidget* bar) { return !bar->isHidden() && bar->isVisible(); }
 };
 
 TEST_F(SettingsWindowTest, PlaceStateAndBarsComeBackAtTheNextStart) {
@@ -152,15 +154,62 @@ TEST_F(SettingsWindowTest, FirstStartShowsEveryKeyOfItsBars) {
     KORVAN* k = KorvanWindow();
     ProcessEvents(50);
     EXPECT_GE(k->width(), KORVAN::PxX(kMainDesignWidth));
-    for (QToolBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) {
+    for (QToolBar* bar : {k->tlbMain, k->tlbEditMode, k->tlbKey}) {
         for (QAction* a : bar->actions()) {
             QWidget* w = bar->widgetForAction(a);
             if (!w) continue;
             EXPECT_TRUE(w->isVisible()) << bar->objectName().toStdString() << " " << a->objectName().toStdString();
             EXPECT_LE(w->geometry().right(), bar->width()) << a->objectName().toStdString();
         }
+        // The tool bar lies inside its floating bar, and every bar inside the window.
+        QWidget* holder = bar->parentWidget();
+        EXPECT_LE(bar->geometry().right(), holder->width()) << bar->objectName().toStdString();
+        EXPECT_LE(holder->mapTo(k, QPoint(holder->width(), 0)).x(), k->width()) << holder->objectName().toStdString();
     }
     EXPECT_EQ(KorvanWindow()->MainKey("Exit")->isVisible(), true);
+}
+
+TEST_F(SettingsWindowTest, BarPlacesComeBackAtTheNextStartAndABarWithNoLinesShows) {
+    // The first run writes the first-run file, which holds no key-bar lines, and ends without
+    // the exit: the next start reads that file and still shows the key bar where it belongs.
+    std::filesystem::remove(SettingsPath());
+    StartToNewCourse();
+    for (const auto& line : SettingsText()) EXPECT_EQ(line.rfind("Key Bar", 0), std::string::npos) << line;
+    TearDown();
+    SetUp();
+    StartToNewCourse();
+    KORVAN* k = KorvanWindow();
+    EXPECT_FALSE(k->pctKey->isHidden());
+    EXPECT_TRUE(k->MenuAction("mnuKey")->isChecked());
+    EXPECT_EQ(Korvan().pctKey.Left, 6075);
+    EXPECT_EQ(Korvan().pctKey.Top, 465);
+
+    // The key bar dropped below the palette bar and the main bar hidden: written at the exit
+    // and read at the next start, the bars stand as they were.
+    k->GrabOffsetX = k->GrabOffsetY = 0;
+    k->ToolDrop(k->pctKey, 600, float(Korvan().pctJoint.Top + 600));
+    ToolBarVisibleToggle("mnuToolButton");
+    struct Layout {
+        bool mainShown, keyShown;
+        QPoint main, scale, joint, key;
+        int dock;
+        bool operator==(const Layout&) const = default;
+    };
+    auto layout = [] {
+        const KORVAN* w = KorvanWindow();
+        const KorvanState& s = Korvan();
+        auto at = [](const BarPlace& b) { return QPoint(b.Left, b.Top); };
+        return Layout{!w->pctMain->isHidden(), !w->pctKey->isHidden(), at(s.pctMain), at(s.pctScale),
+                      at(s.pctJoint), at(s.pctKey), w->pctToolTop->height()};
+    };
+    const Layout before = layout();
+    EXPECT_FALSE(before.mainShown);
+    EXPECT_GT(before.key.y(), before.joint.y());
+    exits.clear();
+    EndAndStartAgain();
+    EXPECT_TRUE(layout() == before);
+    EXPECT_FALSE(KorvanWindow()->MenuAction("mnuToolButton")->isChecked());
+    EXPECT_EQ(KorvanWindow()->pctKey->pos(), QPoint(before.key.x() / ScreenTwipsX, before.key.y() / ScreenTwipsY));
 }
 
 }  // namespace

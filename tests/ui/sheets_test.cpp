@@ -51,8 +51,8 @@ TEST_F(SheetTest, AFreedSlotIsUsedAgainWithNothingOfTheOldSheet) {
     old.CourseMaker = "someone";
     old.RoomWidth = 9;
     old.PaperSize = 256;
-    ASSERT_NE(old.SheetForm, nullptr);
-    old.SheetForm->Form_Unload();   // no question: it is a saved course
+    ASSERT_NE(SheetForms[1], nullptr);
+    SheetForms[1]->Form_Unload();   // no question: it is a saved course
     ProcessEvents();
     EXPECT_FALSE(Sheets[1].SheetUsed);
     EXPECT_TRUE(RecordEmpty(Sheets[1].CourseParts[0]));
@@ -135,14 +135,14 @@ TEST_F(SheetTest, CancelKeepsTheSheetAndStopsTheQuestions) {
     SheetNo = 0;
     {
         ScopedMsgAnswers answers({MsgAnswer::Cancel});
-        EXPECT_FALSE(Sheets[1].SheetForm->close());
+        EXPECT_FALSE(SheetForms[1]->close());
     }
     EXPECT_TRUE(Sheets[1].SheetUsed);
     EXPECT_FALSE(RecordEmpty(Sheets[1].CourseParts[0]));
     EXPECT_EQ(SheetNo, 0);
     {
         ScopedMsgAnswers answers({MsgAnswer::No});
-        EXPECT_TRUE(Sheets[1].SheetForm->close());
+        EXPECT_TRUE(SheetForms[1]->close());
         // The question named the sheet being closed, not the active one.
         ASSERT_EQ(MsgBoxHistory().size(), 1u);
         EXPECT_EQ(MsgBoxHistory()[0].text.substr(0, 9), "無題 02");

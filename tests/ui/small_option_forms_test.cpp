@@ -5,6 +5,8 @@
 #include "editing/scale_list.h"
 #include "option_dialog_fixture.h"
 #include "ui/small_option_forms.h"
+#include "view/sheet_view.h"
+#include "rules/closure.h"
 
 namespace korvan_test {
 namespace {

@@ -16,6 +16,7 @@
 #include "ui/dirform.h"
 #include "ui/openform.h"
 #include "ui_fixture.h"
+#include "ui/program_start.h"
 
 namespace korvan_test {
 namespace {
@@ -54,8 +55,8 @@ TEST_F(StartTest, StartsToTheStartDialogAndOpensANewCourseOfEachCircuit) {
         EXPECT_EQ(s.CircuitType, c.circuit);
         EXPECT_EQ(s.Caption, "ｺｰｽ名 [ 無題 01 ]");
         EXPECT_EQ(s.CourseTitle, "無題 01");
-        ASSERT_NE(s.SheetForm, nullptr);
-        EXPECT_EQ(s.SheetForm->windowTitle().toStdString(), "ｺｰｽ名 [ 無題 01 ]");
+        ASSERT_NE(SheetForms[0], nullptr);
+        EXPECT_EQ(SheetForms[0]->windowTitle().toStdString(), "ｺｰｽ名 [ 無題 01 ]");
         EXPECT_FLOAT_EQ(s.RoomWidth, 3.6f);
         EXPECT_FLOAT_EQ(s.RoomHeight, 2.7f);
         EXPECT_FALSE(s.SheetChanged);

@@ -27,6 +27,8 @@
 #include "view/course_redraw.h"
 #include "ui_fixture.h"
 #include "platform/program_folders.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace korvan_test {
 namespace {
@@ -50,7 +52,7 @@ const Texts kMenuCaptions = {
     {"mnuOption", "設定(&O)"}, {"mnuCourse", "ｺｰｽ 及び 作成者名 の設定(&T) ..."}, {"mnuRoom", "部屋の広さ(&R) ..."},
     {"mnuParts", "ﾊﾟｰﾂ数の設定(&P) ..."}, {"mnuPartsColor", "ﾊﾟｰﾂ色の設定(&C)..."},
     {"mnuH_F_Font", "ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ(&F) ..."}, {"mnuToolBar", "ﾂｰﾙﾊﾞｰの設定(&B)"},
-    {"mnuToolButton", "ﾂｰﾙﾎﾞﾀﾝ(&B)"}, {"mnuScaleBar", "ｻｲｽﾞﾊﾞｰ(&S)"}, {"mnuPartsCountBar", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"},
+    {"mnuToolButton", "ﾂｰﾙﾎﾞﾀﾝ(&B)"}, {"mnuScaleBar", "ｻｲｽﾞﾊﾞｰ(&S)"}, {"mnuPartsCount", "ﾊﾟｰﾂｶｳﾝﾄﾊﾞｰ(&P)"},
     {"mnuKey", "ｷｰﾎﾞｰﾄﾞﾊﾞｰ(&K)"}, {"mnuIconSize", "ｱｲｺﾝ ｻｲｽﾞ 設定(&I) ..."},
     {"mnuRange", "ｺｰｽの完成に対する許容誤差(&G)..."},
     {"mnuWindow", "ｳｨﾝﾄﾞｳ(&W)"}, {"mnuCascade", "重ねて表示(&C)"}, {"mnuHorizontal", "横割り表示(&H)"},
@@ -87,9 +89,9 @@ TEST_F(TextsTest, ToolKeysShowTheirToolTips) {
         QAction* (KORVAN::*find)(const std::string&) const;
         QToolBar* bar;
     };
-    const Bar bars[] = {{mainKeys, &KORVAN::MainKey, k->pctMain},
-                        {editKeys, &KORVAN::EditModeKey, k->pctJoint},
-                        {keyKeys, &KORVAN::KeyBarKey, k->pctKey}};
+    const Bar bars[] = {{mainKeys, &KORVAN::MainKey, k->tlbMain},
+                        {editKeys, &KORVAN::EditModeKey, k->tlbEditMode},
+                        {keyKeys, &KORVAN::KeyBarKey, k->tlbKey}};
     for (const Bar& b : bars) {
         std::vector<std::string> order;
         for (QAction* a : b.bar->actions())
@@ -153,7 +155,7 @@ TEST_F(TextsTest, CommandsWithNoSheetOpenAndWithANewSheet) {
         EXPECT_FALSE(k->MenuAction("mnuEditEdit")->isChecked());
         EXPECT_FALSE(k->MenuAction("mnuEditInsert")->isChecked());
         EXPECT_TRUE(k->EditModeKey("Normal")->isChecked());
-        for (const char* name : {"mnuToolButton", "mnuScaleBar", "mnuPartsCountBar", "mnuKey"})
+        for (const char* name : {"mnuToolButton", "mnuScaleBar", "mnuPartsCount", "mnuKey"})
             EXPECT_TRUE(k->MenuAction(name)->isChecked()) << name;
         EXPECT_FALSE(k->MenuAction("mnuGropPartsSave")->isVisible());
     };
@@ -178,7 +180,7 @@ TEST_F(TextsTest, CommandsWithNoSheetOpenAndWithANewSheet) {
 TEST_F(TextsTest, SheetMessagesAndTheirButtons) {
     ClearMsgBoxHistory();
     for (int i = 0; i < 10; ++i) NewSheet(i % 2 ? 1 : 6);
-    EXPECT_EQ(Sheets[1].SheetForm->windowTitle(), U("ｺｰｽ名 [ 無題 02 ]"));
+    EXPECT_EQ(SheetForms[1]->windowTitle(), U("ｺｰｽ名 [ 無題 02 ]"));
     {
         ScopedMsgAnswers answers({MsgAnswer::OK});
         NewSheet(6);
@@ -306,7 +308,7 @@ TEST_F(TextsTest, SelectAllOrNoneSetsTheSelectionCommands) {
     for (int i = 0; i < 2; ++i) {
         PlaceKind = 1;
         PlaceDirection = 1;
-        ASSERT_TRUE(PartsPlace(CoursePicture(SheetNo), false, true));
+        ASSERT_TRUE(PartsPlace(false, true));
     }
     CourseRedraw(CoursePicture(SheetNo), true);
     // First all parts selected, then none.

@@ -25,6 +25,7 @@
 #include "ui/korvan.h"
 #include "platform/program_folders.h"
 #include "rules/closure.h"
+#include "ui/program_start.h"
 
 namespace korvan_test {
 

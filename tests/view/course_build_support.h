@@ -5,10 +5,13 @@
 
 #include "course_view_fixture.h"
 #include "catalogue/placement.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 #include "catalogue/record.h"
 #include "editing/scale_list.h"
 #include "rules/closure.h"
 #include "rules/joint_rules.h"
+#include "view/sheet_view.h"
 #include "view/tier_tabs.h"
 
 class CourseBuildTest : public CourseViewTest {
@@ -37,7 +40,7 @@ protected:
             if (n > 0 && !JointCheck(RecordHead(Sheets[0].CourseParts[size_t(n - 1)]), kind * 10 + d)) continue;
             PlaceKind = kind;
             PlaceDirection = d;
-            if (!PartsPlace(CoursePicture(0), false, true)) return false;
+            if (!PartsPlace(false, true)) return false;
             const std::string& rec = Sheets[0].CourseParts[size_t(n)];
             bool ok = true;
             if (n > 0) {

@@ -11,6 +11,8 @@
 #include "view/course_redraw.h"
 #include "view/draw_frame.h"
 #include "view/tier_tabs.h"
+#include "view/closure_display.h"
+#include "view/sheet_view.h"
 
 namespace {
 

@@ -14,6 +14,8 @@
 #include "view/course_redraw.h"
 #include "view/rulers.h"
 #include "view/tier_tabs.h"
+#include "view/sheet_view.h"
+#include "editing/parts_place.h"
 
 namespace {
 

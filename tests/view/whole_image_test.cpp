@@ -12,6 +12,8 @@
 #include "catalogue/turning.h"
 #include "view/course_redraw.h"
 #include "view/draw_frame.h"
+#include "editing/parts_place.h"
+#include "view/sheet_view.h"
 
 namespace {
 
@@ -92,7 +94,7 @@ TEST_F(WholeImageTest, LongCourseOverlappingItself) {
         const int t = PartsCodeTurn(base, PartsTurnAngle(last, base));
         PlaceKind = base / 100;
         PlaceDirection = (t != 0 ? t : base) / 10 % 10;
-        ASSERT_TRUE(PartsPlace(CoursePicture(0), false, true));
+        ASSERT_TRUE(PartsPlace(false, true));
     }
     CourseRedraw(CoursePicture(0), true);
     Expect(CoursePicture(0), "long_course", 0xf4d5997af678a7dfull);

@@ -1,4 +1,4 @@
-#include "editing/marks.h"
+#include "view/marks.h"
 
 #include <cmath>
 
@@ -13,6 +13,7 @@
 #include "platform/textfile.h"
 #include "platform/screen.h"
 #include "platform/program_folders.h"
+#include "view/sheet_view.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 
 #include <cstdlib>
 #include <vector>

@@ -1,12 +1,15 @@
-#include "platform/font_dialog.h"
+#include "platform/common_dialogs.h"
 
 #include <QApplication>
 #include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 #include "platform/fonts.h"
 
 namespace {
 FontDialogScript g_fontScript;
+PrintSetupDialogScript g_printSetupScript;
 }
 
 bool FontDialog(FontChoice& font) {
@@ -30,3 +33,12 @@ bool FontDialog(FontChoice& font) {
 }
 
 void SetFontDialogScript(FontDialogScript script) { g_fontScript = std::move(script); }
+
+bool PrintSetupDialog() {
+    if (g_printSetupScript) return g_printSetupScript();
+    QPrinter printer;
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void SetPrintSetupDialogScript(PrintSetupDialogScript script) { g_printSetupScript = std::move(script); }

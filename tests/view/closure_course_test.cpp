@@ -18,6 +18,8 @@
 #include "rules/joint_points.h"
 #include "support/part_sizes.h"
 #include "test_support.h"
+#include "view/closure_display.h"
+#include "editing/parts_place.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ protected:
         for (const auto& s : shapes) {
             PlaceKind = s.kind;
             PlaceDirection = s.direction;
-            ASSERT_TRUE(PartsPlace(CoursePicture(0), false, false));
+            ASSERT_TRUE(PartsPlace(false, false));
         }
         ASSERT_EQ(ChainLength(Sheets[0].CourseParts), int(shapes.size()));
     }

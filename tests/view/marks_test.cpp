@@ -1,12 +1,13 @@
 // Where the selection mark and the insertion arrows land, for every part code.
-#include "edit_fixture.h"
+#include "editing/edit_fixture.h"
 
 #include <cmath>
 
-#include "editing/marks.h"
+#include "view/marks.h"
 #include "platform/numbers.h"
 #include "test_support.h"
 #include "platform/program_folders.h"
+#include "view/sheet_view.h"
 
 using namespace edit_test;
 

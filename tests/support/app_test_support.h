@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the document and settings tests: a clean program state, a fresh folder, files.
+// Shared set-up of the document, settings and start-up data tests: a clean program state, a fresh folder, files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 
 #include "platform/controls.h"
-#include "ui/korvan.h"
 #include "test_support.h"
 #include "rules/closure.h"
 
@@ -38,9 +37,8 @@ inline void Spit(const fs::path& p, const std::string& bytes) {
 inline fs::path Fixture(const std::string& name) { return fs::path(korvan_test::FixtureDir()) / "courses" / name; }
 
 // Every slot free, the main window's state as at start, the dialogs answered by default.
-// The main window (with its sheet windows, which show pictures of the state) goes first.
+// No window is made below ui: these tests run on the tables alone.
 inline void ResetProgram() {
-    if (KorvanExists()) KorvanDestroy();
     QCoreApplication::processEvents();
     ResetAllSheets();
     RangeX = RangeY = 0.5f;

@@ -1,6 +1,6 @@
 #pragma once
-// The font dialog of the common-dialog layer. Tests install a script, so that no dialog ever
-// waits for a person.
+// The font and print setup dialogs of the common-dialog layer. Tests install scripts, so that no
+// dialog ever waits for a person.
 #include <functional>
 #include <string>
 
@@ -17,3 +17,9 @@ bool FontDialog(FontChoice& font);
 // A script answers in place of the dialog; an empty function returns to the real dialog.
 using FontDialogScript = std::function<bool(FontChoice&)>;
 void SetFontDialogScript(FontDialogScript script);
+
+// Shows the print setup dialog; true when it was accepted. What is chosen there reaches none of
+// the program's settings: the page setup keeps the sizes and qualities found at start.
+bool PrintSetupDialog();
+using PrintSetupDialogScript = std::function<bool()>;
+void SetPrintSetupDialogScript(PrintSetupDialogScript script);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/text_helpers.h"
+#include "platform/text_helpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "document/settings.h"
 #include "sheet/sheets.h"
-#include "app_test_support.h"
+#include "support/app_test_support.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "platform/textfile.h"
@@ -210,4 +210,40 @@ TEST_F(SettingsTest, FailedSaveSaysSoAndKeepsTheOldFile) {
     ASSERT_EQ(MsgBoxHistory().size(), 1u);
     EXPECT_NE(MsgBoxHistory()[0].text.find("保存できません"), std::string::npos);
     EXPECT_EQ(Slurp(blocker), before);
+}
+
+TEST_F(SettingsTest, ABarWithNoLinesStandsShownAtItsDesignPlace) {
+    KorvanState& k = Korvan();
+    // The first-run file holds no key-bar lines: read back, the key bar is shown where it was
+    // designed, not hidden at 0, 0.
+    SettingsParse(SettingsDefaultLines(0, 0));
+    EXPECT_TRUE(k.pctKey.Visible);
+    EXPECT_EQ(k.pctKey.Left, 6360);
+    EXPECT_EQ(k.pctKey.Top, 480);
+    EXPECT_TRUE(k.Menu("mnuKey").Checked);
+    // The lines that are there hold as read, "False" and a lone Left line included.
+    struct Case {
+        std::vector<std::string> lines;
+        bool mainShown, scaleShown, keyShown;
+        int keyLeft, keyTop, mainTop;
+    };
+    const Case cases[] = {
+        {{"Parts Bar Visible = True", "Key Bar Visible = False"}, true, true, false, 0, 0, 30},
+        {{"Parts Bar Visible = True", "Key Bar Left = 900"}, true, true, false, 900, 0, 30},
+        {{"Parts Bar Visible = True", "Tool Bar Visible = False", "Sacle Bar Top = 5"}, false, false, true, 6360,
+         480, 0},
+        {{"Parts Bar Visible = True", "Key Bar Visible = True", "Key Bar Left = -40", "Key Bar Top = 99999"}, true,
+         true, true, -40, 99999, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        SettingsParse(c.lines);
+        EXPECT_EQ(k.pctMain.Visible, c.mainShown);
+        EXPECT_EQ(k.pctScale.Visible, c.scaleShown);
+        EXPECT_EQ(k.pctKey.Visible, c.keyShown);
+        EXPECT_EQ(k.pctKey.Left, c.keyLeft);
+        EXPECT_EQ(k.pctKey.Top, c.keyTop);
+        EXPECT_EQ(k.pctMain.Top, c.mainTop);
+        EXPECT_EQ(k.Menu("mnuKey").Checked, c.keyShown);
+    }
 }
