@@ -412,7 +412,13 @@ constexpr double kAngleEps = 1e-9;
 // Whole pixel of a real coordinate, or nothing when it is too far out to matter.
 bool PixelOf(double v, int64_t& out) {
     if (!(std::fabs(v) < 4e9)) return false;
-    out = std::llround(v);
+    // llround without the library call: the whole part, and a step away from zero when the
+    // part left over (exact below 2^52) is a half or more.
+    int64_t t = static_cast<int64_t>(v);
+    const double rest = v - static_cast<double>(t);
+    if (rest >= 0.5) ++t;
+    else if (rest <= -0.5) --t;
+    out = t;
     return true;
 }
 }  // namespace
@@ -453,7 +459,8 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
                                     double by, Color color) {
     constexpr double kExact = 8192;
     if (!std::isfinite(cx) || !std::isfinite(cy) || !(rx > 0) || !(ry > 0)) return false;
-    if (rx > kExact || ry > kExact || std::hypot(ax, ay) > kExact || std::hypot(bx, by) > kExact) return false;
+    if (rx > kExact || ry > kExact || ax * ax + ay * ay > kExact * kExact || bx * bx + by * by > kExact * kExact)
+        return false;
     if ((ax == 0 && ay == 0) || (bx == 0 && by == 0)) return false;
     const double lo = std::min(rx, ry), hi = std::max(rx, ry);
     if (lo < 2 || hi > 4 * lo) return false;   // small or thin: the plain trace is cheap and safe

@@ -51,7 +51,7 @@ double OffsetOf(CentreOffset o, float r1) {
 // whose pixel sums cannot overflow.
 int WholeCm(double v) {
     if (std::isnan(v)) return 0;
-    const double r = std::nearbyint(v);
+    const double r = std::rint(v);   // as nearbyint, without the floating-point state saved
     return static_cast<int>(r < -1e8 ? -1e8 : (r > 1e8 ? 1e8 : r));
 }
 

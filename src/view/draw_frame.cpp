@@ -124,8 +124,10 @@ void PenBrushDelete() {
     DeleteObject(Parts2Brush);
 }
 
-int PixelX(double v, float k) { return ToPixel(std::nearbyint(v * k / Divisor(ScreenTwipsX))); }
-int PixelY(double v, float k) { return ToPixel(std::nearbyint(v * k / Divisor(ScreenTwipsY))); }
+// rint rounds as nearbyint does (to the even whole number in the program's only rounding mode)
+// without saving and restoring the floating-point state at every vertex.
+int PixelX(double v, float k) { return ToPixel(std::rint(v * k / Divisor(ScreenTwipsX))); }
+int PixelY(double v, float k) { return ToPixel(std::rint(v * k / Divisor(ScreenTwipsY))); }
 int PixelXFloor(double v, float k) { return ToPixel(std::floor(v * k / Divisor(ScreenTwipsX))); }
 int PixelYFloor(double v, float k) { return ToPixel(std::floor(v * k / Divisor(ScreenTwipsY))); }
 
