@@ -121,20 +121,32 @@ void BM_AppendAtLength(benchmark::State& state) {
     }
 }
 
-// One part inserted after the first, so every part behind it is placed again.
-void BM_InsertAtHead(benchmark::State& state) {
+// An edit in Insert mode at the insertion point after part insertAfter, on the n-part course
+// given back whole before every round: prepare() sets what the edit takes, edit() is timed.
+template <class Prepare, class Edit>
+void InsertModeEdit(benchmark::State& state, int insertAfter, Prepare prepare, Edit edit) {
     SheetWithCourse(static_cast<int>(state.range(0)));
     const PartChain course = Sheets[0].CourseParts;
     SetEditMode("Insert");
     for (auto _ : state) {
         state.PauseTiming();
         Sheets[0].CourseParts = course;
-        Sheets[0].InsertIndex = 0;
-        PlaceKind = 1;
-        PlaceDirection = 1;
+        Sheets[0].InsertIndex = insertAfter;
+        prepare();
         state.ResumeTiming();
-        PartsInsert(true);
+        edit();
     }
+}
+
+// One part inserted after the first, so every part behind it is placed again.
+void BM_InsertAtHead(benchmark::State& state) {
+    InsertModeEdit(
+        state, 0,
+        [] {
+            PlaceKind = 1;
+            PlaceDirection = 1;
+        },
+        [] { PartsInsert(true); });
 }
 
 void BM_UndoRestore(benchmark::State& state) {
@@ -150,18 +162,13 @@ void BM_UndoRestore(benchmark::State& state) {
 // The part change (right) of the second part in Insert mode: the part is exchanged and every
 // part behind it placed again.
 void BM_PartChange(benchmark::State& state) {
-    SheetWithCourse(static_cast<int>(state.range(0)));
-    const PartChain course = Sheets[0].CourseParts;
-    SetEditMode("Insert");
-    for (auto _ : state) {
-        state.PauseTiming();
-        Sheets[0].CourseParts = course;
-        Sheets[0].InsertIndex = 1;
-        Sheets[0].UndoDepth = 0;
-        ChangeCycleState = 0;
-        state.ResumeTiming();
-        PartsChangeRight();
-    }
+    InsertModeEdit(
+        state, 1,
+        [] {
+            Sheets[0].UndoDepth = 0;
+            ChangeCycleState = 0;
+        },
+        [] { PartsChangeRight(); });
 }
 
 // A current-format document of n parts read into the sheet, with its redraw.
