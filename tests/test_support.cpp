@@ -59,6 +59,18 @@ ScopedFileDialog::~ScopedFileDialog() {
     SetFileDialogScript([](const FileDialogRequest&) { return std::string(); });
 }
 
+ScopedColorDialog::ScopedColorDialog(std::vector<std::optional<unsigned>> answers) : answers_(std::move(answers)) {
+    SetColorDialogScript([this](unsigned& color) {
+        presets.push_back(color);
+        if (next_ >= answers_.size()) return false;
+        const std::optional<unsigned> answer = answers_[next_++];
+        if (!answer) return false;
+        color = *answer;
+        return true;
+    });
+}
+ScopedColorDialog::~ScopedColorDialog() { SetColorDialogScript([](unsigned&) { return false; }); }
+
 std::string DataDir() { return KORVAN_DATA_DIR; }
 std::string FixtureDir() { return KORVAN_TEST_DATA_DIR; }
 std::string OutputDir() {

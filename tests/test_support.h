@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the test programs.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,20 @@ public:
     std::vector<FileDialogRequest> requests;
 private:
     std::vector<std::string> answers_;
+    size_t next_ = 0;
+};
+
+// While alive, colour dialogs answer with these colours in order (nullopt: the person
+// cancels; after the list every dialog cancels); the colour each one was preset with is kept.
+class ScopedColorDialog {
+public:
+    explicit ScopedColorDialog(std::vector<std::optional<unsigned>> answers);
+    ~ScopedColorDialog();
+    ScopedColorDialog(const ScopedColorDialog&) = delete;
+    ScopedColorDialog& operator=(const ScopedColorDialog&) = delete;
+    std::vector<unsigned> presets;
+private:
+    std::vector<std::optional<unsigned>> answers_;
     size_t next_ = 0;
 };
 

@@ -34,6 +34,7 @@ bool SheetNew() {
     Sheet& sheet = Sheets[static_cast<size_t>(slot)];
     sheet.CircuitType = ActiveCircuit;
     sheet.SheetUsed = true;
+    sheet.SheetSerial = NewSheetSerial();
     sheet.FileName.clear();
     // Nothing of the slot's earlier sheet carries over into the new one: no undo level, no
     // selection, no click point, no insertion point.

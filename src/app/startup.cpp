@@ -16,13 +16,11 @@
 
 bool StartOpenFlag = false;
 bool ReactivateRedraw = false;
-int PictureFileCount = 0;
 int SplashWaitMilliseconds = 3000;
 
 namespace {
 
 std::string g_installedFolder;
-std::string g_tempFolder;
 std::function<void(int)> g_exitHandler;
 
 std::string ToStd(const QString& s) { return s.toStdString(); }
@@ -75,26 +73,6 @@ bool ProgramExecutableExists(const std::string& folder) {
     return FileExists(JoinPath(folder, kProgramExecutable));
 }
 
-std::string ProgramTempFolder() {
-    if (!g_tempFolder.empty() && std::filesystem::is_directory(g_tempFolder)) return g_tempFolder;
-    std::string pattern = ToStd(QDir::tempPath()) + "/korvantd-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data())) g_tempFolder = buffer.data();
-    else g_tempFolder = ToStd(QDir::tempPath());
-    return g_tempFolder;
-}
-
-void ProgramTempFolderRemove() {
-    if (g_tempFolder.empty()) return;
-    // Only a folder this run made for itself is removed.
-    if (g_tempFolder.find("/korvantd-") != std::string::npos) {
-        std::error_code ec;
-        std::filesystem::remove_all(g_tempFolder, ec);
-    }
-    g_tempFolder.clear();
-}
-
 void ProgramExit(int code) {
     if (g_exitHandler) {
         g_exitHandler(code);
@@ -109,6 +87,7 @@ void SetProgramExitHandler(std::function<void(int)> handler) { g_exitHandler = s
 void TempFileDelete() {
     // The program's temporary files live in its own folder; nothing outside it is touched.
     const std::string folder = ProgramTempFolder();
+    if (folder.empty()) return;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const auto& path = it->path();

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "picture/picture_data.h"
 #include "platform/printer.h"   // PrinterTwipsX, PrinterTwipsY
+#include "platform/temp_folder.h"
 // The start dialog's open choice: the open dialog follows the start dialog.
 extern bool StartOpenFlag;
 // Another window was active; the main timer redraws the active sheet once the main window is
 // active again.
 extern bool ReactivateRedraw;
-// Number of the last picture data file written in this run.
-extern int PictureFileCount;
 // How long the splash shows its banner (milliseconds; tests shorten it).
 extern int SplashWaitMilliseconds;
 
@@ -30,10 +30,6 @@ std::string InstalledProgramFolder();
 void SetInstalledProgramFolder(const std::string& folder);
 // True when folder holds the program's own executable.
 bool ProgramExecutableExists(const std::string& folder);
-// The private folder of this run for temporary files (made on first use, removed at the end).
-std::string ProgramTempFolder();
-// Removes the private temporary folder with what is left in it.
-void ProgramTempFolderRemove();
 
 // Ends the program at once: no window is asked whether it may close. Tests install a handler
 // that records the end instead.

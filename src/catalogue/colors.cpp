@@ -6,7 +6,7 @@
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
-std::array<std::array<std::array<Color, 3>, kPartGroups>, kColorSets> PartsColor{};
+PartColorTable PartsColor{};
 Color SheetBackColor = 0xFFFFFF;
 
 namespace {
@@ -116,3 +116,36 @@ bool ColorFileLoadFrom(const std::string& path) {
 Color BorderColorGet(int partGroup, int set) { return CellOf(partGroup, set, 1); }
 Color Parts1ColorGet(int partGroup, int set) { return CellOf(partGroup, set, 2); }
 Color Parts2ColorGet(int partGroup, int set) { return CellOf(partGroup, set, 3); }
+
+std::string HexText(int32_t color) {
+    static const char digits[] = "0123456789ABCDEF";
+    const auto v = static_cast<uint32_t>(color);
+    std::string text = "&H";
+    for (int shift = 28; shift >= 0; shift -= 4) text += digits[(v >> shift) & 0xF];
+    return text + "&";
+}
+
+bool ColorTextRead(std::string_view text, int32_t& color) {
+    const size_t first = text.find_first_not_of(" \t");
+    const size_t last = text.find_last_not_of(" \t");
+    const std::string_view trimmed = first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
+    const double value = RoundHalfEven(Val(trimmed));
+    if (!(value >= 0 && value <= 0xFFFFFF)) return false;
+    color = static_cast<int32_t>(value);
+    return true;
+}
+
+std::vector<std::string> ColorFileLines() {
+    std::vector<std::string> lines;
+    lines.reserve(1 + 2 * kPartGroups * 3);
+    lines.push_back("B00_0 = " + std::to_string(static_cast<int32_t>(SheetBackColor)));
+    const char kinds[kColorSets] = {'C', 'P'};
+    for (int set = 0; set < kColorSets; ++set)
+        for (int g = 0; g < kPartGroups; ++g)
+            for (int i = 0; i < 3; ++i)
+                lines.push_back(std::string(1, kinds[set]) + std::to_string(kPartGroupList[static_cast<size_t>(g)]) + "_" +
+                                std::to_string(i + 1) + " = " +
+                                std::to_string(static_cast<int32_t>(
+                                    PartsColor[static_cast<size_t>(set)][static_cast<size_t>(g)][static_cast<size_t>(i)])));
+    return lines;
+}

@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/textfile.h"
 
 inline constexpr int kColorSets = 2;
 inline constexpr int kPartGroups = 12;
 inline constexpr std::array<int, kPartGroups> kPartGroupList{11, 12, 13, 14, 15, 16, 61, 62, 63, 64, 65, 66};
 
 // PartsColor[set][group place][colour index - 1]; the group place is PartGroupIndex(group).
-extern std::array<std::array<std::array<Color, 3>, kPartGroups>, kColorSets> PartsColor;
+using PartColorTable = std::array<std::array<std::array<Color, 3>, kPartGroups>, kColorSets>;
+extern PartColorTable PartsColor;
 // Ground of the sheet pictures.
 extern Color SheetBackColor;
 
@@ -61,3 +63,24 @@ bool ColorFileLoadFrom(const std::string& path);
 Color BorderColorGet(int partGroup, int set);
 Color Parts1ColorGet(int partGroup, int set);
 Color Parts2ColorGet(int partGroup, int set);
+
+// "&H", the eight upper-case hexadecimal digits of the 32-bit value and "&": 255 is
+// "&H000000FF&", -1 eight F digits.
+std::string HexText(int32_t color);
+
+// Reads a colour typed into a box: the numeric reading of the text without blanks at either
+// end, to the nearest whole number (halves to even). True for a colour 0 to &H00FFFFFF; a value
+// with the highest bit set would name a window-system colour, which this program has none of,
+// so it is refused like any other value outside that range. A text without a number reads as
+// 0, black. "&H8080" (no "&" behind) is the 16-bit value -32640 and is refused; "&H8080&" is
+// 32896.
+bool ColorTextRead(std::string_view text, int32_t& color);
+
+// The 73 lines of the colour file for the table as it stands: "B00_0 = " with the ground
+// colour, then "C11_1 = " to "C66_3 = " with the screen set and "P11_1 = " to "P66_3 = " with
+// the print set, each value the decimal text of the signed 32-bit cell.
+std::vector<std::string> ColorFileLines();
+
+// Writes the colour file into the settings folder (where ColorFilePath looks first), through a
+// save file: a write that fails leaves the old file whole. path gets the file written to.
+TextFileResult ColorFileSave(std::string& path);

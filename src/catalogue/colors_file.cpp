@@ -19,3 +19,12 @@ bool ColorFileLoad() {
     if (path.empty()) return false;
     return ColorFileLoadFrom(path);
 }
+
+TextFileResult ColorFileSave(std::string& path) {
+    const std::string folder = SettingsDefaultFolder();
+    // A file of the user's already there keeps its name, whatever its case.
+    path = FindFileNoCase(folder, "KORVANTD.COL");
+    if (path.empty()) path = JoinPath(folder, "KORVANTD.COL");
+    MakeParentFolder(path);
+    return WriteTextLines(path, ColorFileLines());
+}

@@ -15,6 +15,20 @@ namespace {
 std::string IntText(int v) { return std::to_string(v); }
 }  // namespace
 
+std::string OneLineValue(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += ' ';
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string CourseDateText(double v) {
     std::string text = CStr(v);
     for (int digits = 16; digits <= 17 && Val(text) != v; ++digits) {
@@ -209,8 +223,8 @@ std::vector<std::string> CourseDocumentLines(const Sheet& s, double roomWidth, d
     out.push_back("[ Basic Data ]");
     if (s.CircuitType == 1) out.push_back("Circuit Type = Oval");
     else if (s.CircuitType == 6) out.push_back("Circuit Type = Jr");
-    out.push_back("Title = " + s.CourseTitle);
-    out.push_back("Manufacturer = " + s.CourseMaker);
+    out.push_back("Title = " + OneLineValue(s.CourseTitle));
+    out.push_back("Manufacturer = " + OneLineValue(s.CourseMaker));
     out.push_back("Making Time And Date = " + CourseDateText(dates.making));
     out.push_back("Renewal Time And Date = " + CourseDateText(dates.renewal));
     out.push_back("Room Width = " + CStr(roomWidth));
@@ -238,19 +252,19 @@ std::vector<std::string> CourseDocumentLines(const Sheet& s, double roomWidth, d
     out.push_back("Print Out V Position = " + IntText(s.PrintOutVPosition));
     out.push_back("Header Number = " + IntText(s.HeaderNumber));
     out.push_back("Footer Number = " + IntText(s.FooterNumber));
-    out.push_back("Header Left = " + s.HeaderLeft);
-    out.push_back("Header Center = " + s.HeaderCenter);
-    out.push_back("Header Right = " + s.HeaderRight);
-    out.push_back("Footer Left = " + s.FooterLeft);
-    out.push_back("Footer Center = " + s.FooterCenter);
-    out.push_back("Footer Right = " + s.FooterRight);
+    out.push_back("Header Left = " + OneLineValue(s.HeaderLeft));
+    out.push_back("Header Center = " + OneLineValue(s.HeaderCenter));
+    out.push_back("Header Right = " + OneLineValue(s.HeaderRight));
+    out.push_back("Footer Left = " + OneLineValue(s.FooterLeft));
+    out.push_back("Footer Center = " + OneLineValue(s.FooterCenter));
+    out.push_back("Footer Right = " + OneLineValue(s.FooterRight));
     out.push_back("Paper View Width = " + CStr(s.CourseWidth));
     out.push_back("Paper View Height = " + CStr(s.CourseHeight));
     out.push_back("[ Course Data ]");
     for (int i = 0; i < kMaxParts; ++i) {
         const std::string& record = s.CourseParts[static_cast<size_t>(i)];
         if (RecordEmpty(record)) break;
-        out.push_back("Parts" + Format(i, "0000") + " = " + record);
+        out.push_back("Parts" + Format(i, "0000") + " = " + OneLineValue(record));
     }
     return out;
 }

@@ -47,6 +47,10 @@ CourseDates CourseWriteDates(double makingDate, const std::string& path, double 
 // double ("45000.5", "0").
 std::string CourseDateText(double serial);
 
+// A text value as a keyed line holds it: every line break (CR LF, CR or LF) becomes one blank,
+// so no value can end its line early and turn the rest into a line of its own.
+std::string OneLineValue(const std::string& text);
+
 // The lines of a version-1.13 document of the sheet (without line ends). The room size is
 // passed in: the main window's boxes for the active sheet, the sheet's own size for any other.
 std::vector<std::string> CourseDocumentLines(const Sheet& sheet, double roomWidth, double roomHeight,

@@ -2,6 +2,8 @@
 // What the main window uses of the picture window and the page setup.
 #include <string>
 
+#include "picture/picture_data.h"
+
 // The picture window's zoom, print scale and colour set (0 the screen colours).
 extern float PreviewZoom;
 extern float PrintScale;
@@ -10,10 +12,6 @@ extern int ViewColor;
 extern int PageSetupMode;
 extern int PageSheetNo;
 
-// Writes the sheet of a slot as a picture data file at path (a new history entry when asked).
-void PictureDataWrite(const std::string& path, int slot, bool newEntry);
-// Empties the page picture's slot and reads the picture data file into it.
-void PictureDataLoad(const std::string& path);
 // The picture window's tool-bar images.
 void ViewToolBarImageSet();
 // Shows the picture window, modeless.

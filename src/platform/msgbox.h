@@ -6,6 +6,8 @@
 #include <vector>
 
 inline constexpr const char* kAppTitle = "Korvane Track Drafterix for Win32";
+// The title a box gets when its caller names none of its own: the program's name.
+inline constexpr const char* kAppDefaultTitle = "KORVANTD";
 
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };

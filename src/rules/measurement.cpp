@@ -172,7 +172,10 @@ void CourseDataCalc() {
 
     KorvanState& korvan = Korvan();
     korvan.stbInfo.Panels("RUN").Text = total != 0 ? Format(total, "0.00") + " m" : std::string();
-    if (SheetNo < kMaxSheets && sheet.SheetUsed)
-        korvan.lblRaning = total != 0 ? Format(total, "0.00") + " m " : std::string();
+    if (SheetNo < kMaxSheets && sheet.SheetUsed) {
+        // Kept with the sheet, so the dialog never shows another sheet's distance.
+        sheet.RunningText = total != 0 ? Format(total, "0.00") + " m " : std::string();
+        korvan.lblRaning = sheet.RunningText;
+    }
     ControlsChanged();
 }

@@ -12,7 +12,8 @@ extern std::array<int, kCategories> PartsUseCount;
 // Shifts every anchor of the chain of sheet SheetNo so that the smallest left and top edges of
 // the part boxes are 0, stores the extent in Sheets[SheetNo].CourseWidth / CourseHeight, counts
 // the parts into PartsUseCount and writes the running distance into the "RUN" panel and, while
-// the slot is in use, into the course information dialog's label (lblRaning).
+// the slot is in use, into the sheet's RunningText and the course information dialog's label
+// (lblRaning).
 void CourseDataCalc();
 
 // The box of a record: its width along X and height along Y in cm from its anchor (0, 0 for a

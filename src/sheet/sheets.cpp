@@ -8,6 +8,11 @@ std::array<std::string, 4> RecentFileName;
 int ActiveCircuit = 6;
 int StartAction = 0;
 
+long long NewSheetSerial() {
+    static long long last = 0;
+    return ++last;
+}
+
 bool RecordEmpty(const std::string& record) {
     return record.find_first_not_of(" \t") == std::string::npos;
 }

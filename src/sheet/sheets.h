@@ -22,6 +22,9 @@ struct Sheet {
     bool SheetChanged = false;
     std::string FileName;
     std::string Caption;                        // the caption its window shows
+    // Which sheet this is: every new sheet takes a new serial, so a later sheet in the same slot
+    // is never taken for an earlier one (a picture's page settings go back only to its own).
+    long long SheetSerial = 0;
 
     // The document.
     int CircuitType = 6;                        // 1 Oval, 6 Jr
@@ -59,6 +62,9 @@ struct Sheet {
     float CourseHeight = 0;
     bool CourseEnd = false;                     // the course closes on its start
     bool CourseClosed = false;                  // the last closure display found it closed
+    // The running distance as the course information dialog shows it ("12.34 m ", empty for
+    // none), written by every measurement of the sheet while its slot is in use.
+    std::string RunningText;
 
     // Editing engine.
     std::vector<PartChain> UndoParts = std::vector<PartChain>(kUndoLevels);  // level 0 newest
@@ -86,6 +92,9 @@ extern std::array<std::string, 4> RecentFileName;
 // Program-wide values of the sheets.
 extern int ActiveCircuit;            // circuit digit of new sheets and of the active sheet
 extern int StartAction;
+
+// A serial no sheet of this run has had yet.
+long long NewSheetSerial();
 
 // Number of parts in a chain: the records before the first one that is empty after trimming
 // blanks (at most 1001).

@@ -12,10 +12,10 @@
 
 #include <algorithm>
 
-#include "sheet/sheets.h"
 #include "picture/picture_window.h"
 #include "platform/common_dialogs.h"
 #include "platform/fonts.h"
+#include "sheet/sheets.h"
 #include "ui/dialog_exec.h"
 #include "ui/tool_images.h"
 #include "ui/twips.h"

@@ -19,8 +19,6 @@
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "ui/dialog_exec.h"
-#include "ui/korvan.h"
-#include "platform/text_helpers.h"
 #include "ui/twips.h"
 
 namespace {
@@ -48,12 +46,8 @@ float SizeOfText(const QString& text) {
 
 }  // namespace
 
-HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
+HFDEFFON::HFDEFFON(QWidget* parent) : OptionDialog("HFDEFFON", "ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ", 4710, 2460, parent) {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    setObjectName("HFDEFFON");
-    setWindowTitle(QString::fromUtf8("ﾍｯﾀﾞｰ/ﾌｯﾀｰのﾃﾞﾌｫﾙﾄ ﾌｫﾝﾄ"));
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 4710, 2460).size());
 
     // The printer's fonts, in their own order, less the vertical-writing faces ("@" names).
     QStringList names;
@@ -103,26 +97,15 @@ HFDEFFON::HFDEFFON(QWidget* parent) : QDialog(parent) {
         connect(cobFontSize[i], &QComboBox::editTextChanged, this, [this, i] { cobFontSize_Change(i); });
         connect(cmdDialog[i], &QPushButton::clicked, this, [this, i] { cmdDialog_Click(i); });
     }
-    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(2220, 2010, 1140, 375));
-    cmdOK->setDefault(true);
-    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(3450, 2010, 1140, 375));
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    OkCancelPlace(2220, 2010, 3450, 2010);
 
     QWidget* order[] = {cobFontName[0], cobFontSize[0], chkBold[0], chkItalic[0], cobFontName[1],
                         cobFontSize[1], chkBold[1],     chkItalic[1], cmdOK,      cmdCancel};
     for (size_t k = 1; k < std::size(order); ++k) setTabOrder(order[k - 1], order[k]);
-    CentreOnScreen(*this);
     QGuiApplication::restoreOverrideCursor();
 }
 
-void HFDEFFON::cobFontSize_Change(int row) {
-    QLineEdit* edit = cobFontSize[row]->lineEdit();
-    TextBoxState box{edit->text().toStdString(), edit->cursorPosition(), 0};
-    if (!TextNumberCheck(box)) return;
-    edit->setText(Q(box.Text));
-    edit->setCursorPosition(box.SelStart);
-}
+void HFDEFFON::cobFontSize_Change(int row) { TextNumberCheck(*cobFontSize[row]->lineEdit()); }
 
 void HFDEFFON::cmdDialog_Click(int row) {
     FontChoice font{cobFontName[row]->currentText().toStdString(), SizeOfText(cobFontSize[row]->currentText()),
@@ -134,7 +117,7 @@ void HFDEFFON::cmdDialog_Click(int row) {
     chkItalic[row]->setChecked(font.italic);
 }
 
-void HFDEFFON::cmdOK_Click() {
+bool HFDEFFON::OkClick() {
     // The texts are stored as typed; the readers of the fonts cope with a name or size that
     // cannot serve.
     for (int i = 0; i < 2; ++i) {
@@ -144,14 +127,7 @@ void HFDEFFON::cmdOK_Click() {
         s.bold = chkBold[i]->isChecked() ? "True" : "False";
         s.italic = chkItalic[i]->isChecked() ? "True" : "False";
     }
-    done(Accepted);
-}
-
-void HFDEFFON::cmdCancel_Click() { done(Rejected); }
-
-void HFDEFFON::done(int result) {
-    QDialog::done(result);
-    KeyFocusReturn = true;
+    return true;
 }
 
 void HeaderFooterFontShow() {

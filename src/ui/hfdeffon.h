@@ -1,7 +1,7 @@
 #pragma once
 // The default header and footer fonts: the dialog of the Options menu, and the repair of the
 // eight settings values that no command runs.
-#include <QDialog>
+#include "ui/option_dialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -9,7 +9,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class HFDEFFON : public QDialog {
+class HFDEFFON : public OptionDialog {
 public:
     explicit HFDEFFON(QWidget* parent = nullptr);
 
@@ -23,13 +23,13 @@ public:
     QCheckBox* chkBold[2] = {};
     QCheckBox* chkItalic[2] = {};
     QPushButton* cmdDialog[2] = {};
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdCancel = nullptr;
 
     void cmdDialog_Click(int row);
-    void cmdOK_Click();
-    void cmdCancel_Click();
-    void done(int result) override;
+
+protected:
+    // OK stores the eight values as typed; OK, Cancel and the close box give the key box its
+    // focus back through the shared unload handling.
+    bool OkClick() override;
 
 private:
     void cobFontSize_Change(int row);

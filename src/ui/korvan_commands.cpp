@@ -318,12 +318,10 @@ void KORVAN::tlbMain_ButtonClick(const std::string& key) {
 
 void PictureWindowOpen() {
     if (SheetNo < 0 || SheetNo >= kMaxSheets || !Sheets[static_cast<size_t>(SheetNo)].SheetUsed) return;
-    ++PictureFileCount;
-    const std::string path = ProgramTempFolder() + "/~KVL" + Format(PictureFileCount, "0000") + ".TMP";
-    PreviewZoom = 1;
-    PrintScale = Sheets[static_cast<size_t>(SheetNo)].PrintOutScale;
-    ViewColor = 0;
-    PictureDataWrite(path, SheetNo, true);
+    // The new number, the window's values, the file and its history entry; a picture that cannot
+    // be made has said why and changed nothing.
+    const std::string path = PictureNew(SheetNo);
+    if (path.empty()) return;
     ViewToolBarImageSet();
     PictureDataLoad(path);
     PictureFormShow();

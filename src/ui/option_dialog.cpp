@@ -20,13 +20,17 @@ OptionDialog::OptionDialog(const char* name, const char* caption, int widthTwips
     CentreOnScreen(*this);
 }
 
-void OptionDialog::OkCancelPlace(int okLeft, int okTop, int cancelLeft, int cancelTop, int width, int height) {
-    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(okLeft, okTop, width, height));
+void OptionDialog::OkPlace(int left, int top, int width, int height) {
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(left, top, width, height));
     cmdOK->setDefault(true);
-    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(cancelLeft, cancelTop, width, height));
     connect(cmdOK, &QPushButton::clicked, this, [this] {
         if (OkClick()) accept();
     });
+}
+
+void OptionDialog::OkCancelPlace(int okLeft, int okTop, int cancelLeft, int cancelTop, int width, int height) {
+    OkPlace(okLeft, okTop, width, height);
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(cancelLeft, cancelTop, width, height));
     connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 

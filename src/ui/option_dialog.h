@@ -25,6 +25,8 @@ public:
 protected:
     // OK (default button, runs OkClick) and Cancel (cancel button) at their places.
     void OkCancelPlace(int okLeft, int okTop, int cancelLeft, int cancelTop, int width = 1140, int height = 375);
+    // OK alone, for a dialog that only shows.
+    void OkPlace(int left, int top, int width = 1140, int height = 375);
     // OK's storing; the dialog closes after it unless it returns false.
     virtual bool OkClick() { return true; }
 };

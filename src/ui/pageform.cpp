@@ -3,39 +3,38 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
-#include <QTime>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
-#include "sheet/sheets.h"
 #include "picture/header_footer_template.h"
 #include "picture/page_setup_tables.h"
 #include "picture/picture_window.h"
 #include "picture/preview_layout.h"
 #include "picture/printer_probe.h"
 #include "platform/common_dialogs.h"
+#include "platform/date_time.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
 #include "platform/picture_view.h"
-#include "platform/screen.h"
 #include "platform/printer.h"
+#include "platform/screen.h"
+#include "platform/text_helpers.h"
+#include "sheet/sheets.h"
 #include "ui/dialog_exec.h"
 #include "ui/hdeditfr.h"
 #include "ui/korvan.h"
-#include "platform/text_helpers.h"
+#include "ui/option_dialog.h"
 #include "ui/twips.h"
 
 namespace {
@@ -96,9 +95,8 @@ void Separator(QWidget* parent, int top) {
 // The values the field codes stand for in the previews: the system's long date and time, the
 // course name and the maker of the slot being set up.
 TemplateFields PreviewFields(const Sheet& s) {
-    const QLocale locale = QLocale::system();
-    return {locale.toString(QDate::currentDate(), QLocale::LongFormat).toStdString(),
-            locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString(), s.CourseTitle, s.CourseMaker};
+    const double now = ClockNow();
+    return {LongDateText(now), LongTimeText(now), s.CourseTitle, s.CourseMaker};
 }
 
 // A small page, upright or lying, beside the orientation options.
@@ -326,12 +324,7 @@ void PAGEFORM::NumberBoxChange(int index) {
         const QSignalBlocker block(box.spn);
         box.spn->setValue(spin);
     }
-    if (!NumberBoxEditing) return;
-    TextBoxState state{box.txt->text().toStdString(), box.txt->cursorPosition(), 0};
-    if (TextNumberCheck(state)) {
-        box.txt->setText(Q(state.Text));
-        box.txt->setCursorPosition(state.SelStart);
-    }
+    if (NumberBoxEditing) TextNumberCheck(*box.txt);
 }
 
 void PAGEFORM::NumberBoxSet(int index, double value) {
@@ -353,7 +346,7 @@ void PAGEFORM::NumberBox_GotFocus(int index) {
     }
     const double value = TextValue(box.txt->text().toStdString());
     box.txt->setText(Q(NumberBoxBareText(value)));
-    box.txt->selectAll();
+    TextSelectAll(*box.txt);
     NumberBoxEditing = true;
 }
 
@@ -367,14 +360,8 @@ bool PAGEFORM::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         for (int k = 0; k < static_cast<int>(boxes_.size()); ++k) {
             if (boxes_[static_cast<size_t>(k)].txt != watched) continue;
-            if (e->type() == QEvent::FocusIn) {
-                NumberBox_GotFocus(k);
-                // The caret the click puts in would undo the selection.
-                QLineEdit* txt = boxes_[static_cast<size_t>(k)].txt;
-                QTimer::singleShot(0, txt, [txt] { if (txt->hasFocus()) txt->selectAll(); });
-            } else {
-                NumberBox_LostFocus(k);
-            }
+            if (e->type() == QEvent::FocusIn) NumberBox_GotFocus(k);
+            else NumberBox_LostFocus(k);
         }
     }
     return QDialog::eventFilter(watched, e);

@@ -52,6 +52,9 @@ QScrollBar* SpinButton(QWidget* parent, const QString& name, int left, int top) 
     spin->setSingleStep(1);
     spin->setPageStep(1);
     spin->setGeometry(TwipsRect(left, top, 240, 270));
+    // A spin takes the focus as a control of the form does, so that it can start from the count
+    // typed beside it.
+    spin->setFocusPolicy(Qt::StrongFocus);
     return spin;
 }
 
@@ -70,13 +73,13 @@ PARTCUNT::PARTCUNT(QWidget* parent) : OptionDialog("PARTCUNT", "ﾊﾟｰﾂ数�
         const char* prefix = circuits ? "Circuit" : "Parts";
         for (int r = 0; r < kRows; ++r) {
             const int top = 300 + r * 270;
-            QLabel* label = FormLabel(frame, "", nullptr, 120, top, 1980, 255, true);
+            QLabel* label = FormLabel(frame, "", nullptr, 120, top, 2280, 255, true);
             label->setObjectName(QString("lbl%1%2").arg(prefix).arg(r));
-            QLineEdit* box = FormTextBox(frame, nullptr, 2160, top, 900, 255);
+            QLineEdit* box = FormTextBox(frame, nullptr, 2460, top, 660, 255);
             box->setObjectName(QString("txt%1%2").arg(prefix).arg(r));
             box->setAlignment(Qt::AlignRight);
             box->setText("0");
-            QScrollBar* spin = SpinButton(frame, QString("spn%1%2").arg(prefix).arg(r), 3060, top - 8);
+            QScrollBar* spin = SpinButton(frame, QString("spn%1%2").arg(prefix).arg(r), 3120, top - 8);
             (circuits ? lblCircuit : lblParts)[static_cast<size_t>(r)] = label;
             (circuits ? txtCircuit : txtParts)[static_cast<size_t>(r)] = box;
             (circuits ? spnCircuit : spnParts)[static_cast<size_t>(r)] = spin;
@@ -86,7 +89,7 @@ PARTCUNT::PARTCUNT(QWidget* parent) : OptionDialog("PARTCUNT", "ﾊﾟｰﾂ数�
         list->setObjectName(circuits ? "vsCircuit" : "vsParts");
         list->setRange(0, 0);
         list->setPageStep(1);
-        list->setGeometry(TwipsRect(3360, 300, 285, 5 * 270 - 15));
+        list->setGeometry(TwipsRect(3420, 300, 285, 5 * 270 - 15));
         (circuits ? vsCircuit : vsParts) = list;
     }
     FormLabel(this, "合計数", nullptr, 4140, 120, 2400, 300, true)->setAlignment(Qt::AlignCenter);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "app/sheet_life.h"
 #include "sheet/sheet_caption.h"
 #include "sheet/sheets.h"
 #include "editing/scale_list.h"

@@ -3,5 +3,3 @@
 #include "platform/controls.h"
 #include "ui/dialog_commands.h"
 
-void ColorOptionShow() {}
-void InfoFormShow() {}

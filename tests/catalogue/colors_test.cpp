@@ -212,3 +212,88 @@ TEST(ColorFile, ArbitraryLinesNeverReachOutsideTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ColorText, HexTextAndTheReadingOfATypedColour) {
+    EXPECT_EQ(HexText(0xFFFFFF), "&H00FFFFFF&");
+    EXPECT_EQ(HexText(255), "&H000000FF&");
+    EXPECT_EQ(HexText(0), "&H00000000&");
+    EXPECT_EQ(HexText(-1), "&HFFFFFFFF&");
+    struct Case { const char* text; bool valid; int32_t color; };
+    const Case cases[] = {
+        {"255", true, 255},          {"  &H000000FF&  ", true, 255}, {"&HFF0000", true, 0xFF0000},
+        {"&H8080&", true, 0x8080},   {"&H8080", false, 0},           {"&H00008080", false, 0},
+        {"&HFFFF&", true, 0xFFFF},   {"16777215", true, 0xFFFFFF},   {"16777216", false, 0},
+        {"-1", false, 0},            {"&HFFFFFFFF&", false, 0},      {"&H80000005&", false, 0},
+        {"abc", true, 0},            {"", true, 0},                  {"2.5", true, 2},
+        {"3.5", true, 4},            {"1e300", false, 0},            {"&H1FFFFFFFF&", false, 0},
+    };
+    for (const Case& c : cases) {
+        int32_t color = -7;
+        EXPECT_EQ(ColorTextRead(c.text, color), c.valid) << c.text;
+        EXPECT_EQ(color, c.valid ? c.color : -7) << c.text;
+    }
+}
+
+// The 73 lines of the colour file for the defaults, in their order, built from the default
+// colours of each kind.
+std::vector<std::string> DefaultColorFileLines() {
+    const int groups[] = {11, 12, 13, 14, 15, 16, 61, 62, 63, 64, 65, 66};
+    const char* parts2[] = {"8421504", "8421504", "8421631", "16744576", "8421504", "12632256"};
+    std::vector<std::string> expected{"B00_0 = 16777215"};
+    for (const char* set : {"C", "P"})
+        for (int g : groups) {
+            const std::string key = set + std::to_string(g) + "_";
+            expected.push_back(key + "1 = 0");
+            expected.push_back(key + "2 = 8421504");
+            expected.push_back(key + "3 = " + parts2[g % 10 - 1]);
+        }
+    return expected;
+}
+
+TEST_F(Colors, TheFileWrittenForTheDefaultsAndReadBack) {
+    const std::vector<std::string> expected = DefaultColorFileLines();
+    ASSERT_EQ(expected.size(), 73u);
+    EXPECT_EQ(ColorFileLines(), expected);
+
+    // Every cell and the ground come back from the file, negative values too.
+    PartsColor[1][6][0] = 255;
+    PartsColor[0][9][2] = 0x80000005u;
+    SheetBackColor = 0x123456;
+    const auto lines = ColorFileLines();
+    EXPECT_EQ(lines[55], "P61_1 = 255");
+    EXPECT_EQ(lines[30], "C64_3 = -2147483643");
+    const PartColorTable written = PartsColor;
+    ColorDefaultSet();
+    ColorFileParse(lines);
+    EXPECT_EQ(PartsColor, written);
+    EXPECT_EQ(SheetBackColor, 0x123456u);
+}
+
+TEST(ColorFile, SavedIntoTheSettingsFolderUnderTheNameFoundThere) {
+    namespace fs = std::filesystem;
+    const fs::path config = fs::path(korvan_test::OutputDir()) / "colorsave";
+    fs::remove_all(config);
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+    ColorDefaultSet();
+    std::string path;
+    ASSERT_TRUE(ColorFileSave(path).ok);
+    EXPECT_EQ(path, (fs::path(SettingsDefaultFolder()) / "KORVANTD.COL").string());
+    EXPECT_EQ(ColorFilePath(), path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Byte for byte: every line ended by CR LF.
+    std::string expected;
+    for (const std::string& line : DefaultColorFileLines()) expected += line + "\r\n";
+    EXPECT_EQ(bytes, expected);
+    // A file of another case is written again under its own name.
+    fs::rename(path, fs::path(SettingsDefaultFolder()) / "korvantd.col");
+    ASSERT_TRUE(ColorFileSave(path).ok);
+    EXPECT_EQ(fs::path(path).filename(), "korvantd.col");
+    EXPECT_FALSE(fs::exists(fs::path(SettingsDefaultFolder()) / "KORVANTD.COL"));
+    if (savedConfig.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", savedConfig);
+}
+
+}  // namespace

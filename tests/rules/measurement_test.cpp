@@ -69,6 +69,7 @@ TEST(CourseMeasurement, RunningDistanceOfOnePartOfEachKind) {
         EXPECT_NEAR(PartRunningDistance(Chain()[0], circuit), c.metres, 1e-9) << c.record;
         EXPECT_EQ(RunText(), c.run) << c.record;
         EXPECT_EQ(Korvan().lblRaning, std::string(c.run) + " ") << c.record;
+        EXPECT_EQ(Sheets[0].RunningText, std::string(c.run) + " ") << c.record;
         const int kind = c.record[1] - '0';
         for (int k = 0; k < kCategories; ++k) EXPECT_EQ(PartsUseCount[static_cast<size_t>(k)], k == kind - 1 ? 1 : 0);
     }
@@ -110,6 +111,7 @@ TEST(CourseMeasurement, TheDialogLabelIsWrittenOnlyForASheetInUse) {
     CourseDataCalc();
     EXPECT_EQ(RunText(), "0.96 m");
     EXPECT_EQ(Korvan().lblRaning, "before");
+    EXPECT_EQ(Sheets[0].RunningText, "");
 }
 
 TEST(CourseMeasurement, BoxesOfEveryShape) {

@@ -1,13 +1,12 @@
 // The page setup's header and footer previews, as pixels.
-#include <QDate>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
 #include "page_form_fixture.h"
 #include "picture/header_footer_template.h"
+#include "platform/date_time.h"
 
 namespace korvan_test {
 namespace {
@@ -102,7 +101,8 @@ TEST_F(HeaderFooterPreview, RepaintsGiveTheSamePictureAlsoWithoutASizeCode) {
 }
 
 TEST_F(HeaderFooterPreview, ADateCodeInTheMiddleGivesTheTextABlankAndTheLongDate) {
-    const std::string date = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
+    SetClockForTests(46382.5);   // 2026-12-26 noon
+    const std::string date = LongDateText(46382.5);
     Run(0, 0, [&](PAGEFORM& f) {
         f.pctHeaderPaint();
         f.HeaderFooterTextShow(kPrefix + "ab\\{D", "H_Left", f.HeaderPicture());
@@ -116,6 +116,7 @@ TEST_F(HeaderFooterPreview, ADateCodeInTheMiddleGivesTheTextABlankAndTheLongDate
         EXPECT_EQ(InkOf(f.HeaderPicture().ToImage()).count, 0);
         f.cmdCancel->click();
     });
+    SetClockForTests(0);
 }
 
 TEST_F(HeaderFooterPreview, TextsStandOnTheirLinesAndATallHeaderMovesUp) {

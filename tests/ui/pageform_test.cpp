@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "page_form_fixture.h"
+#include "picture/printer_probe.h"
 #include "platform/common_dialogs.h"
 #include "platform/picture_view.h"
 #include "platform/screen.h"
@@ -33,8 +34,13 @@ TEST_F(PageFormLoad, OffersWhatTheProbesFoundAndOpensOnTheStoredValues) {
         std::function<void(PAGEFORM&)> check;
     };
     const std::vector<Case> cases = {
-        {"papers 9 and 11 only",
-         [] { OfferPapers({9, 11}); },
+        {"a printer that takes papers 9 and 11 only",
+         [] {
+             for (int n = 1; n <= 41; ++n)
+                 if (n != 9 && n != 11) Printer().RefusedPaperSizes.insert(n);
+             Printer().RefuseUserSize = true;
+             PaperSizeCheck();
+         },
          [](PAGEFORM& f) {
              EXPECT_EQ(Items(f.cobPaperSize), (std::vector<std::string>{"A4 (210 x 297 mm)", "A5 (148 x 210 mm)"}));
              EXPECT_EQ(f.PaperSizeList, (std::vector<int>{0, 9, 11}));
@@ -488,6 +494,7 @@ TEST_F(PageFormBands, TheUserEntryShowsItsEditKeyAndTheLabelAsksTheTimerForARepa
         const QImage emptyFooter = f.FooterPicture().ToImage();
         f.cobHeader->setCurrentIndex(1);
         EXPECT_FALSE(f.cmdHeader->isHidden());
+        EXPECT_EQ(f.cmdHeader->text().toStdString(), "ﾍｯﾀﾞｰの編集");
         EXPECT_EQ(f.HeaderPicture().ToImage(), header);
         f.cobHeader->setCurrentIndex(2);
         EXPECT_TRUE(f.cmdHeader->isHidden());

@@ -161,3 +161,57 @@ TEST_F(SmallFormsTest, ToleranceBoxesCutWhatIsTypedAndZeroMakesClosureImpossible
 
 }  // namespace
 }  // namespace korvan_test
+
+namespace korvan_test {
+namespace {
+
+TEST_F(SmallFormsTest, EveryDialogClosedWithoutOkChangesNothingAndLetsTheFocusReturn) {
+    NewSheet(1);
+    Lay({{1, 1}});
+    Sheets[0].SheetChanged = false;
+    const Sheet before = Sheets[0];
+    const PartColorTable colours = PartsColor;
+    const float rangeX = RangeX;
+    const char* commands[] = {"mnuCourse", "key:Course", "mnuRoom",      "mnuRange", "mnuParts",
+                              "key:Parts", "mnuInfo",    "mnuPartsColor"};
+    // Cancel, Esc and the close box all close as Cancel.
+    const std::function<void(QDialog&)> closings[] = {
+        [](QDialog& d) {
+            if (auto* cancel = d.findChild<QAbstractButton*>("cmdCancel")) cancel->click();
+            else d.close();
+        },
+        [](QDialog& d) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(&d, &esc);
+        },
+        [](QDialog& d) { d.close(); }};
+    for (const char* command : commands)
+        for (size_t c = 0; c < std::size(closings); ++c) {
+            bool shown = false;
+            SetDialogScript([&](QDialog& d) {
+                shown = true;
+                KeyFocusReturn = false;
+                if (auto* box = d.findChild<QLineEdit*>()) box->setText("9");
+                closings[c](d);
+                EXPECT_FALSE(d.isVisible()) << command << " " << c;
+            });
+            if (std::string(command).rfind("key:", 0) == 0) k->tlbMain_ButtonClick(std::string(command).substr(4));
+            else k->MenuClick(command);
+            EXPECT_TRUE(shown) << command;
+            EXPECT_TRUE(KeyFocusReturn) << command << " " << c;
+        }
+    SetDialogScript([](QDialog& d) { d.close(); });
+    const Sheet& after = Sheets[0];
+    EXPECT_FALSE(after.SheetChanged);
+    EXPECT_EQ(after.CourseTitle, before.CourseTitle);
+    EXPECT_EQ(after.CourseMaker, before.CourseMaker);
+    EXPECT_EQ(after.RoomWidth, before.RoomWidth);
+    EXPECT_EQ(after.RoomHeight, before.RoomHeight);
+    EXPECT_EQ(after.CircuitCount, before.CircuitCount);
+    EXPECT_EQ(after.PartsCount, before.PartsCount);
+    EXPECT_EQ(PartsColor, colours);
+    EXPECT_EQ(RangeX, rangeX);
+}
+
+}  // namespace
+}  // namespace korvan_test

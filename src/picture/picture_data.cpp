@@ -1,0 +1,221 @@
+#include "picture/picture_data.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "picture/page_render.h"
+#include "picture/picture_history.h"
+#include "picture/picture_state.h"
+#include "picture/picture_window.h"
+#include "platform/hourglass.h"
+#include "platform/controls.h"
+#include "platform/date_time.h"
+#include "platform/msgbox.h"
+#include "platform/numbers.h"
+#include "platform/printer.h"
+#include "platform/temp_folder.h"
+#include "platform/textfile.h"
+
+int PictureFileCount = 0;
+
+namespace {
+
+Sheet& Slot(int n) { return Sheets[static_cast<size_t>(n)]; }
+
+// Replaces the value of the line with the given key, leaving the line where it stands.
+void ReplaceValue(std::vector<std::string>& lines, const std::string& key, const std::string& value) {
+    for (std::string& line : lines) {
+        if (line.compare(0, key.size(), key) == 0) {
+            line = key + value;
+            return;
+        }
+    }
+}
+
+void WriteFailed(const std::string& path, const std::string& reason) {
+    const size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    MsgBox("画像ﾃﾞｰﾀ ﾌｧｲﾙ " + name + " を書き込めません｡" + (reason.empty() ? "" : "\r" + reason),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+// The "INFO" panel says a picture is being made, and gets its text back afterwards.
+class BusyPanel {
+public:
+    explicit BusyPanel(bool show) : show_(show) {
+        if (!show_) return;
+        kept_ = Korvan().stbInfo.Panels("INFO").Text;
+        Korvan().stbInfo.Panels("INFO").Text = kPictureBusyText;
+        ControlsChanged();
+        LetPendingEventsRun();
+    }
+    ~BusyPanel() {
+        if (!show_) return;
+        Korvan().stbInfo.Panels("INFO").Text = kept_;
+        ControlsChanged();
+    }
+    BusyPanel(const BusyPanel&) = delete;
+    BusyPanel& operator=(const BusyPanel&) = delete;
+private:
+    bool show_;
+    std::string kept_;
+};
+
+}  // namespace
+
+std::string PictureDataFileName(const std::string& number) { return "~KVL" + number + ".TMP"; }
+
+std::string PictureFilePath(const std::string& fileName) {
+    const std::string folder = ProgramTempFolder();
+    return folder.empty() ? std::string() : JoinPath(folder, fileName);
+}
+
+CourseDates PictureWriteDates(double makingDate, double now) {
+    if (makingDate != 0) return {makingDate, now};
+    return {now, 0};
+}
+
+std::string PrintedNumber(double value) {
+    std::string digits = CStr(static_cast<float>(std::fabs(value)));
+    if (digits.compare(0, 2, "0.") == 0) digits.erase(0, 1);
+    return (value < 0 ? "-" : " ") + digits + " ";
+}
+
+std::vector<std::string> PictureDataLines(const Sheet& sheet, const CourseDates& dates, const PictureSingles& singles) {
+    std::vector<std::string> lines = CourseDocumentLines(sheet, sheet.RoomWidth, sheet.RoomHeight, dates);
+    // The room is the slot's own, a single-precision value; two values print as bare numbers.
+    ReplaceValue(lines, "Room Width = ", CStr(sheet.RoomWidth));
+    ReplaceValue(lines, "Room Height = ", CStr(sheet.RoomHeight));
+    ReplaceValue(lines, "Editing Scale = ", PrintedNumber(sheet.CourseScale));
+    ReplaceValue(lines, "Print Out Page 2 = ", PrintedNumber(sheet.PrintOutPage[1]));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "[ Course Data ]") {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i),
+                         {"Display Scale = " + CStr(singles.zoom), "Print Scale = " + CStr(singles.printScale),
+                          "View Color = " + std::to_string(singles.viewColor)});
+            break;
+        }
+    }
+    return lines;
+}
+
+PicturePrinterAsk PictureLineApply(Sheet& slot, PictureSingles& singles, const std::string& line,
+                                   CourseReadReport& report) {
+    const size_t eq = line.find('=');
+    const std::string key = eq == std::string::npos ? line : line.substr(0, eq);
+    const std::string value = key.size() + 2 <= line.size() ? line.substr(key.size() + 2) : std::string();
+    PicturePrinterAsk ask;
+    if (key == "Display Scale " || key == "Print Scale ") {
+        float f = 0;
+        if (CourseSingle(value, f)) (key == "Display Scale " ? singles.zoom : singles.printScale) = f;
+        else report.leftOut.push_back(line);
+        return ask;
+    }
+    if (key == "View Color ") {
+        int n = 0;
+        if (CourseInt16(value, n)) singles.viewColor = n;
+        else report.leftOut.push_back(line);
+        return ask;
+    }
+    const size_t leftOut = report.leftOut.size();
+    CourseLineApply(slot, line, 0, report);
+    if (report.leftOut.size() != leftOut) return ask;   // nothing stored: nothing to ask
+    ask.orientation = key == "Printer Orientation ";
+    ask.paperSize = key == "Paper Size ";
+    ask.userPage = key == "Paper Height " && slot.PaperSize == vbPRPSUser;
+    ask.quality = key == "Print Quality ";
+    return ask;
+}
+
+void PictureDataLineRead(const std::string& line) {
+    Sheet& slot = Slot(kPageSlot);
+    PictureSingles singles{PreviewZoom, PrintScale, ViewColor};
+    CourseReadReport report;
+    const PicturePrinterAsk ask = PictureLineApply(slot, singles, line, report);
+    PreviewZoom = singles.zoom;
+    PrintScale = singles.printScale;
+    ViewColor = singles.viewColor;
+    // The printer follows the picture; a setting it refuses leaves it as it was, and the page
+    // itself is always worked out from the slot.
+    PrinterObject& printer = Printer();
+    if (ask.orientation) printer.SetOrientation(slot.PrinterOrientation);
+    if (ask.paperSize) printer.SetPaperSize(slot.PaperSize);
+    if (ask.userPage) {
+        printer.SetWidth(CLng(slot.PaperWidth * 57.6));
+        printer.SetHeight(CLng(slot.PaperHeight * 57.6));
+    }
+    if (ask.quality) printer.SetPrintQuality(slot.PrintQuality);
+    PositionKeysSet("L", slot.PrintOutHPosition);
+    PositionKeysSet("T", slot.PrintOutVPosition);
+}
+
+bool PictureDataLoad(const std::string& path) {
+    Hourglass busy;
+    LetPendingEventsRun();
+    const auto lines = ReadTextLines(path);
+    if (!lines) return false;
+    for (auto& record : Slot(kPageSlot).CourseParts) record.clear();
+    for (size_t i = 1; i < lines->size(); ++i) PictureDataLineRead((*lines)[i]);
+    PaperViewSize();
+    ColorKeysSet(ViewColor);
+    PictureWindowChanged();
+    LetPendingEventsRun();
+    return true;
+}
+
+bool PictureDataWrite(const std::string& path, int n, bool newEntry) {
+    if (n < 0 || n >= kSheetSlots) return false;
+    Hourglass busy;
+    LetPendingEventsRun();
+    BusyPanel panel(newEntry);
+    const Sheet& sheet = Slot(n);
+    const double now = ClockNow();
+    const auto lines = PictureDataLines(sheet, PictureWriteDates(sheet.MakingDate, now),
+                                        {PreviewZoom, PrintScale, ViewColor});
+    const TextFileResult written = path.empty() ? TextFileResult{false, "一時ﾌｫﾙﾀﾞｰが有りません｡"}
+                                                : WriteTextLines(path, lines);
+    if (!written.ok) {
+        WriteFailed(path, written.error);
+        return false;
+    }
+    if (newEntry) {
+        PictureHistory& history = PictureHistoryModel();
+        history.AddNewest(PictureTitle(sheet.Caption, now), PictureLinkEntry(PictureFileCount, n, true),
+                          sheet.SheetSerial);
+        // The picture shown before was written back before its values gave way to the new one's.
+        history.SetShown(-1);
+        history.Choose(0);
+        history.SetChecked(0);
+        PictureWindowChanged();
+    }
+    return true;
+}
+
+std::string PictureNew(int slot) {
+    if (slot < 0 || slot >= kMaxSheets || !Slot(slot).SheetUsed) return {};
+    if (PictureFileCount >= kPictureMaxNumber) {
+        MsgBox("画像ﾃﾞｰﾀは 1 回の起動で " + std::to_string(kPictureMaxNumber) +
+                   " 個までしか作れません｡\rﾌﾟﾛｸﾞﾗﾑを起動し直してください｡",
+               MsgButtons::OK, MsgIcon::Exclamation);
+        return {};
+    }
+    // The picture shown keeps its edits: its file is rewritten while the window's values are
+    // still its own.
+    if (!PictureShownSaveBack()) return {};
+    const int number = PictureFileCount + 1;
+    const std::string path = PictureFilePath(PictureDataFileName(Format(number, "0000")));
+    const PictureSingles kept{PreviewZoom, PrintScale, ViewColor};
+    const int keptCount = PictureFileCount;
+    PictureFileCount = number;
+    PreviewZoom = 1;
+    PrintScale = Slot(slot).PrintOutScale;
+    ViewColor = 0;
+    if (!PictureDataWrite(path, slot, true)) {
+        PictureFileCount = keptCount;
+        PreviewZoom = kept.zoom;
+        PrintScale = kept.printScale;
+        ViewColor = kept.viewColor;
+        return {};
+    }
+    return path;
+}
