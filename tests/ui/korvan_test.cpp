@@ -22,6 +22,7 @@
 #include "rules/measurement.h"
 #include "ui/chldform.h"
 #include "ui/dialogs_small.h"
+#include "support/standard_courses.h"
 #include "ui_fixture.h"
 #include "view/sheet_view.h"
 #include "editing/parts_place.h"
@@ -31,14 +32,6 @@ namespace {
 
 class KorvanTest : public MainWindowTest {
 protected:
-    void Lay(const std::vector<std::pair<int, int>>& parts) {
-        for (const auto& [kind, direction] : parts) {
-            PlaceKind = kind;
-            PlaceDirection = direction;
-            ASSERT_TRUE(PartsPlace(false, true));
-        }
-        CourseRedraw(CoursePicture(SheetNo), true);
-    }
     // The editing-scale list and the course redraw come together; until they are built these
     // tests have nothing to look at.
     bool ViewBuilt() {
@@ -46,11 +39,6 @@ protected:
         return !Korvan().cobScale.List.empty() && Korvan().cobScale.List.front() == "1/10";
     }
 };
-
-const std::vector<std::pair<int, int>> kJrSet = {{1, 1}, {3, 1}, {2, 2}, {2, 1}, {2, 8}, {2, 7},
-                                                 {1, 1}, {5, 5}, {2, 6}, {2, 5}, {2, 4}, {2, 3}};
-const std::vector<std::pair<int, int>> kOvalSet = {{1, 1}, {1, 1}, {2, 2}, {2, 1}, {2, 8}, {2, 7},
-                                                   {3, 1}, {2, 6}, {2, 5}, {2, 4}, {2, 3}};
 
 TEST_F(KorvanTest, RoomBoxesHoldThirtySizesAndTheScaleBoxTheEditingScales) {
     const auto& rooms = Korvan().cobRoomWidth.List;
@@ -198,7 +186,7 @@ TEST_F(KorvanTest, IconSizeDialogShowsItsSizeAndCancelTakesItBack) {
 
 TEST_F(KorvanTest, AClickOnTheCourseInEditModeSelectsThePartUnderIt) {
     if (!ViewBuilt()) GTEST_SKIP() << "the scale list and the course redraw are not built yet";
-    Lay(kJrSet);
+    Lay(kJrStandardSet);
     Korvan().tlbEditMode.Buttons("Normal").Value = 0;
     Korvan().tlbEditMode.Buttons("Edit").Value = 1;
     // The middle of the first part, a straight at the origin: 27 cm in, 8 cm down.
@@ -243,9 +231,9 @@ TEST_F(KorvanTest, TheFrameTilesAcrossAndDown) {
 
 TEST_F(KorvanTest, MainWindowWithTwoSheetsScreenshot) {
     NewSheet(6);
-    Lay(kJrSet);
+    Lay(kJrStandardSet);
     NewSheet(1);
-    Lay(kOvalSet);
+    Lay(kOvalStandardSet);
     k->ToolBarImageSet();
     k->TileVertically();
     for (int slot = 0; slot < 2; ++slot) {

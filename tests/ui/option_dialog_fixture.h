@@ -26,15 +26,6 @@ namespace korvan_test {
 
 class OptionDialogTest : public MainWindowTest {
 protected:
-    void Lay(const std::vector<std::pair<int, int>>& parts) {
-        for (const auto& [kind, direction] : parts) {
-            PlaceKind = kind;
-            PlaceDirection = direction;
-            ASSERT_TRUE(PartsPlace(false, true));
-        }
-        CourseRedraw(CoursePicture(SheetNo), true);
-    }
-
     // Opens a dialog through a menu entry or a main tool-bar key ("key:Parts") and hands it,
     // shown, to the script; true when a dialog of that type came up.
     template <class Dialog>

@@ -305,12 +305,7 @@ TEST_F(TextsTest, EditModesTickTheirMenuItemAndSetTheTurnAndTheInsPanel) {
 TEST_F(TextsTest, SelectAllOrNoneSetsTheSelectionCommands) {
     NewSheet(1);
     ASSERT_TRUE(Sheets[0].SheetUsed);
-    for (int i = 0; i < 2; ++i) {
-        PlaceKind = 1;
-        PlaceDirection = 1;
-        ASSERT_TRUE(PartsPlace(false, true));
-    }
-    CourseRedraw(CoursePicture(SheetNo), true);
+    ASSERT_NO_FATAL_FAILURE(Lay({{1, 1}, {1, 1}}));
     // First all parts selected, then none.
     for (bool selected : {true, false}) {
         k->MenuClick("mnuMark");

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "sheet/sheets.h"
@@ -26,6 +27,9 @@
 #include "platform/program_folders.h"
 #include "rules/closure.h"
 #include "ui/program_start.h"
+#include "editing/parts_place.h"
+#include "view/course_redraw.h"
+#include "view/sheet_view.h"
 
 namespace korvan_test {
 
@@ -115,6 +119,16 @@ protected:
         StartAction = 1;
         k->StartActionRun();
         ProcessEvents();
+    }
+    // Lays the parts (kind and direction digits) one after another on the active sheet, as the
+    // palette does, then redraws the sheet.
+    void Lay(const std::vector<std::pair<int, int>>& parts) {
+        for (const auto& [kind, direction] : parts) {
+            PlaceKind = kind;
+            PlaceDirection = direction;
+            ASSERT_TRUE(PartsPlace(false, true));
+        }
+        CourseRedraw(CoursePicture(SheetNo), true);
     }
     KORVAN* k = nullptr;
 };
