@@ -18,25 +18,12 @@
 #include "ui/chldform.h"
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
+#include "hand_input.h"
 #include "ui_fixture.h"
 #include "view/closure_display.h"
 
 namespace korvan_test {
 namespace {
-
-void Mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void LeftClick(QWidget* w, QPointF at = {3, 3}) {
-    Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
-
-// The set courses typed into the key box ("21": the curve that turns clockwise on screen).
-const std::vector<std::string> kOvalKeys = {"1", "21", "21", "21", "21", "3", "21", "21", "21", "21", "1"};
-const std::vector<std::string> kJrKeys = {"1", "21", "21", "3", "21", "21", "1", "21", "21", "51", "21", "21"};
 
 class HandCourse : public UiTest {
 protected:
@@ -60,21 +47,18 @@ protected:
 
     // Types the text into the key box and presses Enter.
     void Type(const std::string& text) {
-        W()->txtKey->setText(QString::fromStdString(text));
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(W()->txtKey, &down);
+        KeyEntry(*W(), text);
         EXPECT_TRUE(W()->txtKey->text().isEmpty()) << text;
     }
     // Clicks the palette button that shows the shape.
     void ClickShape(int shape) {
-        for (int b = 0; b < kPaletteSlots; ++b) {
-            if (PaletteKind[static_cast<size_t>(b)] * 10 + PaletteDirection[static_cast<size_t>(b)] == shape) {
-                EXPECT_TRUE(PaletteButton(b)->isVisible());
-                LeftClick(PaletteButton(b));
-                return;
-            }
+        const int b = PaletteSlotOf(shape);
+        if (b < 0) {
+            ADD_FAILURE() << "shape " << shape << " not on the palette";
+            return;
         }
-        ADD_FAILURE() << "shape " << shape << " not on the palette";
+        EXPECT_TRUE(PaletteButton(b)->isVisible());
+        LeftClick(PaletteButton(b));
     }
     // The closure display that ends every redraw of the active sheet.
     void Shown() {
@@ -83,10 +67,7 @@ protected:
     }
     // A left click on the middle of part i of the course.
     void ClickPart(int i) {
-        const std::string& r = Active().CourseParts[static_cast<size_t>(i)];
-        const PartExtent e = PartBoxSize(r);
-        const double s = Active().CourseScale * 576 / 15;
-        LeftClick(Course(), QPointF((RecordX(r) + e.w / 2) * s, (RecordY(r) + e.h / 2) * s));
+        LeftClick(Course(), PartMiddle(Active(), i));
         Shown();
     }
     std::vector<int> Codes() {

@@ -41,6 +41,7 @@
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
 #include "view/course_redraw.h"
+#include "hand_input.h"
 #include "ui_fixture.h"
 #include "platform/screen.h"
 #include "platform/program_folders.h"
@@ -52,19 +53,6 @@ namespace korvan_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::vector<std::string> kOvalKeys = {"1", "21", "21", "21", "21", "3", "21", "21", "21", "21", "1"};
-const std::vector<std::string> kJrKeys = {"1", "21", "21", "3", "21", "21", "1", "21", "21", "51", "21", "21"};
-
-void Mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void LeftClick(QWidget* w, QPointF at) {
-    Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-}
 
 // Where the course enters (entry true) or leaves a record, and at which level.
 struct Joint {
@@ -157,25 +145,17 @@ protected:
         ASSERT_EQ(OpenWindows(), before + 1);
         ASSERT_EQ(Active().CircuitType, circuit);
     }
-    void Type(const std::string& text) {
-        W()->txtKey->setText(QString::fromStdString(text));
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
-        QApplication::sendEvent(W()->txtKey, &down);
-    }
+    void Type(const std::string& text) { KeyEntry(*W(), text); }
     void ClickShape(int shape) {
-        for (int b = 0; b < kPaletteSlots; ++b) {
-            if (PaletteKind[static_cast<size_t>(b)] * 10 + PaletteDirection[static_cast<size_t>(b)] == shape) {
-                LeftClick(W()->findChild<PictureView*>(QString("pnlParts%1").arg(b)), {3, 3});
-                return;
-            }
+        const int b = PaletteSlotOf(shape);
+        if (b < 0) {
+            ADD_FAILURE() << "shape " << shape << " not on the palette";
+            return;
         }
-        ADD_FAILURE() << "shape " << shape << " not on the palette";
+        LeftClick(W()->findChild<PictureView*>(QString("pnlParts%1").arg(b)));
     }
     void ClickPart(int i) {
-        const std::string& r = Active().CourseParts[static_cast<size_t>(i)];
-        const PartExtent e = PartBoxSize(r);
-        const double s = Active().CourseScale * 576 / 15;
-        LeftClick(Course(), QPointF((RecordX(r) + e.w / 2) * s, (RecordY(r) + e.h / 2) * s));
+        LeftClick(Course(), PartMiddle(Active(), i));
         ProcessEvents();
     }
     // The chain is joined and the panel says what the course is; the step names the failure.
