@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "ui/twips.h"
+
 namespace {
 DialogScript g_script;
 }
@@ -26,6 +28,13 @@ int DialogExec(QDialog& dialog) {
 void DialogFixedFrame(QDialog& dialog) {
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+}
+
+void DialogFixedForm(QDialog& dialog, const char* name, const QString& caption, int widthTwips, int heightTwips) {
+    dialog.setObjectName(name);
+    dialog.setWindowTitle(caption);
+    DialogFixedFrame(dialog);
+    dialog.setFixedSize(TwipsRect(0, 0, widthTwips, heightTwips).size());
 }
 
 void CentreOnScreen(QWidget& window) {

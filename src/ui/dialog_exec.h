@@ -22,6 +22,9 @@ int DialogExec(QDialog& dialog);
 // The common window form of the program's dialogs: fixed border, no minimise or maximise box,
 // centred on the screen.
 void DialogFixedFrame(QDialog& dialog);
+// A dialog of that form: its object name (the name the code and the tests know it by), its
+// caption and its fixed size in twips.
+void DialogFixedForm(QDialog& dialog, const char* name, const QString& caption, int widthTwips, int heightTwips);
 void CentreOnScreen(QWidget& window);
 
 // A push button of a form: its caption, its object name (the name the form's code and the

@@ -35,10 +35,7 @@ void DialogUnload() { KeyFocusReturn = true; }
 // ---------------------------------------------------------------------------------------------
 
 CIRCUIT::CIRCUIT(QWidget* parent) : QDialog(parent) {
-    setObjectName("CIRCUIT");
-    setWindowTitle(QString::fromUtf8("ｻｰｷｯﾄ ﾀｲﾌﾟ 選択"));
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 3900, 1560).size());
+    DialogFixedForm(*this, "CIRCUIT", QString::fromUtf8("ｻｰｷｯﾄ ﾀｲﾌﾟ 選択"), 3900, 1560);
     auto* frame = new QGroupBox(this);
     frame->setGeometry(TwipsRect(120, 60, 3660, 900));
     const char* captions[2] = {"ｼﾞｬﾊﾟﾝ ｶｯﾌﾟ ｼﾞｭﾆｱ ｻｰｷｯﾄ", "ｵｰﾊﾞﾙ ﾎｰﾑ ｻｰｷｯﾄ"};
@@ -83,10 +80,7 @@ void CIRCUIT::done(int result) {
 // ---------------------------------------------------------------------------------------------
 
 ButtonSize::ButtonSize(QWidget* parent) : QDialog(parent) {
-    setObjectName("ButtonSize");
-    setWindowTitle(QString::fromUtf8("ｱｲｺﾝ ｻｲｽﾞ 設定"));
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 4800, 2160).size());
+    DialogFixedForm(*this, "ButtonSize", QString::fromUtf8("ｱｲｺﾝ ｻｲｽﾞ 設定"), 4800, 2160);
 
     sample_ = std::make_unique<PictureBox>(20, 20);
     sample_->SetBackColor(0xC0C0C0);

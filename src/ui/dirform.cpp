@@ -25,10 +25,7 @@ QPointer<FOLDRECHECK> g_dialog;
 }  // namespace
 
 FOLDRECHECK::FOLDRECHECK(QWidget* parent) : QDialog(parent) {
-    setObjectName("FOLDRECHECK");
-    setWindowTitle(QString::fromUtf8("起動ﾌｫﾙﾀﾞの設定"));
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 6645, 3090).size());
+    DialogFixedForm(*this, "FOLDRECHECK", QString::fromUtf8("起動ﾌｫﾙﾀﾞの設定"), 6645, 3090);
 
     model = new QFileSystemModel(this);
     model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);

@@ -36,10 +36,7 @@ std::array<std::string*, 3> BandCopies(bool header) {
 }  // namespace
 
 HDEDITFR::HDEDITFR(const std::string& caption, QLabel* report, QWidget* parent) : QDialog(parent), report_(report) {
-    setObjectName("HDEDITFR");
-    setWindowTitle(Q(caption));
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 7635, 2760).size());
+    DialogFixedForm(*this, "HDEDITFR", Q(caption), 7635, 2760);
 
     ToolbarHF = new QToolBar(this);
     ToolbarHF->setObjectName("ToolbarHF");

@@ -17,10 +17,7 @@
 #include "ui/program_start.h"
 
 OPENFORM::OPENFORM(QWidget* parent) : QDialog(parent) {
-    setObjectName("OPENFORM");
-    setWindowTitle(kAppTitle);
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 4005, 2415).size());
+    DialogFixedForm(*this, "OPENFORM", kAppTitle, 4005, 2415);
 
     const QIcon icons[2] = {style()->standardIcon(QStyle::SP_FileIcon),
                             style()->standardIcon(QStyle::SP_DialogOpenButton)};

@@ -13,10 +13,7 @@
 
 OptionDialog::OptionDialog(const char* name, const char* caption, int widthTwips, int heightTwips, QWidget* parent)
     : QDialog(parent) {
-    setObjectName(name);
-    setWindowTitle(QString::fromUtf8(caption));
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, widthTwips, heightTwips).size());
+    DialogFixedForm(*this, name, QString::fromUtf8(caption), widthTwips, heightTwips);
     CentreOnScreen(*this);
 }
 

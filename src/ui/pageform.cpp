@@ -109,10 +109,7 @@ void PagePicture(PictureBox& p, int width, int height) {
 }  // namespace
 
 PAGEFORM::PAGEFORM(QWidget* parent) : QDialog(parent) {
-    setObjectName("PAGEFORM");
-    setWindowTitle(QString::fromUtf8("ﾍﾟｰｼﾞ設定"));
-    DialogFixedFrame(*this);
-    setFixedSize(TwipsRect(0, 0, 6570, 4470).size());
+    DialogFixedForm(*this, "PAGEFORM", QString::fromUtf8("ﾍﾟｰｼﾞ設定"), 6570, 4470);
 
     blank_ = TwipsPicture(1950, 2400, kGrey);
     sample_ = TwipsPicture(555, 780, kWhite);
