@@ -29,10 +29,7 @@ class HandCourse : public UiTest {
 protected:
     // Starts the program on a new course of the circuit (1 Oval, 6 Jr).
     void Start(int circuit) {
-        StartProgram([circuit](QDialog& d) {
-            d.findChild<QRadioButton*>(circuit == 1 ? "optCircuit1" : "optCircuit0")->click();
-            d.findChild<QPushButton*>("cmdOK")->click();
-        });
+        StartNewCourse(circuit);
         ASSERT_TRUE(KorvanExists());
         ASSERT_TRUE(Sheets[0].SheetUsed);
         ASSERT_EQ(Sheets[0].CircuitType, circuit);

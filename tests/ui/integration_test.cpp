@@ -477,10 +477,7 @@ TEST_F(Integration, AnEmptyPartSizeFileIsReportedAtStart) {
     static int* abortedAt = nullptr;
     abortedAt = &aborted;
     SetProgramAbortHandler([](int code) { *abortedAt = code; });
-    StartProgram([](QDialog& d) {
-        d.findChild<QRadioButton*>("optCircuit1")->click();
-        d.findChild<QPushButton*>("cmdOK")->click();
-    });
+    StartNewCourse(1);
     EXPECT_EQ(aborted, 1);
     ASSERT_EQ(MsgBoxHistory().size(), 1u);
     EXPECT_NE(MsgBoxHistory()[0].text.find("KORVANTD.PSZ"), std::string::npos) << MsgBoxHistory()[0].text;
@@ -510,10 +507,7 @@ TEST_F(Integration, JunkSettingsAndColoursAreIgnored) {
         Spit(fs::path(SettingsDefaultFolder()) / "KORVANTD.INI", "Version Number = 1.13\r\n" + text);
         Spit(fs::path(programFolder) / "KORVANTD.COL",
              "C\r\nC11-1 = \r\nC00    = abc\r\nC11-9 = 12\r\nC99-2 = 255\r\nP \r\n\xff\xfe\r\nC11-2 = 99999999999999\r\n");
-        StartProgram([](QDialog& d) {
-            d.findChild<QRadioButton*>("optCircuit1")->click();
-            d.findChild<QPushButton*>("cmdOK")->click();
-        });
+        StartNewCourse(1);
         ASSERT_TRUE(KorvanExists());
         ASSERT_TRUE(exits.empty());
         ASSERT_TRUE(Sheets[0].SheetUsed);
@@ -853,10 +847,7 @@ TEST_F(Integration, RecentFilesReopenInTheNextRun) {
     TearDown();
     UiTest::SetUp();
     auto start = [&](int circuit) {
-        StartProgram([circuit](QDialog& d) {
-            d.findChild<QRadioButton*>(circuit == 1 ? "optCircuit1" : "optCircuit0")->click();
-            d.findChild<QPushButton*>("cmdOK")->click();
-        });
+        StartNewCourse(circuit);
         ASSERT_TRUE(KorvanExists());
         W()->resize(1000, 720);
         W()->show();

@@ -18,9 +18,7 @@ namespace {
 class PageSetupCommands : public UiTest {
 protected:
     void StartToNewCourse() {
-        StartProgram([](QDialog& d) {
-            if (auto* ok = d.findChild<QAbstractButton*>("cmdOK")) ok->click();
-        });
+        StartNewCourse();
         ASSERT_TRUE(KorvanExists());
         ASSERT_TRUE(Sheets[static_cast<size_t>(SheetNo)].SheetUsed);
     }

@@ -27,9 +27,7 @@ class SettingsWindowTest : public UiTest {
 protected:
     // Starts the program to a new Jr course.
     void StartToNewCourse() {
-        StartProgram([](QDialog& d) {
-            if (auto* ok = d.findChild<QAbstractButton*>("cmdOK")) ok->click();
-        });
+        StartNewCourse();
         ASSERT_TRUE(KorvanExists());
         ASSERT_TRUE(KorvanWindow()->isVisible());
     }

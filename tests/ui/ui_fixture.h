@@ -1,9 +1,11 @@
 #pragma once
 // A program folder and a settings folder of their own for each test, the end of the program
 // recorded instead of carried out, and every dialog answered by a script.
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,6 +92,14 @@ protected:
         while (KorvanExists() && KorvanWindow()->FirstActivation && t.elapsed() < 5000) ProcessEvents(10);
         ProcessEvents();
         SetDialogScript([](QDialog& d) { d.close(); });
+    }
+    // The start procedure with a new course chosen in the start dialog: of the circuit when one
+    // is given (1 Oval, 6 Jr), else of the one the dialog offers.
+    void StartNewCourse(int circuit = 0) {
+        StartProgram([circuit](QDialog& d) {
+            if (circuit != 0) d.findChild<QRadioButton*>(circuit == 1 ? "optCircuit1" : "optCircuit0")->click();
+            if (auto* ok = d.findChild<QAbstractButton*>("cmdOK")) ok->click();
+        });
     }
 
     QTemporaryDir program;
