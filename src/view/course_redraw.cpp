@@ -37,8 +37,9 @@ const RecordNumbers& NumbersOf(int slot, int index, const std::string& record) {
     return part.numbers;
 }
 
-// One part, drawn with the persistent image off as the original does; the picture keeps the
-// drawing either way, so a covered window shows it again.
+// One part, drawn with AutoRedraw off and turned on again after it, the state every later step
+// of the redraw starts from; the picture keeps what is drawn either way, so a covered window
+// shows it again.
 void DrawOne(PictureBox& picture, const std::string& record, const RecordNumbers& numbers, float scale) {
     picture.AutoRedraw = false;
     PartsDrawRead(picture.hDC(), record, numbers, scale, 0);

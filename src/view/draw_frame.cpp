@@ -42,7 +42,8 @@ double Divisor(int twips) { return twips >= 1 ? twips : 1; }
 void DrawNumbers(float scale, float x, float y, int c, int drawCode) {
     ScreenTwipsX = TwipsWhole(ScreenTwipsPerPixelX());
     ScreenTwipsY = TwipsWhole(ScreenTwipsPerPixelY());
-    if (PartsSize[1][0][0] == 0) PartsSizeLoad();
+    // The part-size table was read once at start; it is never read again in the middle of a
+    // redraw (a file gone meanwhile would end the program there).
     PenBrushCreate();
     if (PartDrawRoutine routine = DrawRoutine(drawCode)) routine(x, y, scale, c);
     PenBrushDelete();
