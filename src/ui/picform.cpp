@@ -387,7 +387,10 @@ void PICFORM::BuildBars() {
         tb->setObjectName(name);
         tb->setMovable(false);
         tb->setFloatable(false);
-        tb->setIconSize(QSize(16, 16));
+        tb->setIconSize(QSize(15, 15));
+        tb->setContentsMargins(0, 0, 0, 0);
+        tb->setStyleSheet("QToolBar { spacing: 0px; padding: 0px; border: none; } QToolButton { padding: 1px; }");
+        tb->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tb->setGeometry(TwipsRect(165, 0, width, 390));
         for (size_t i = 0; i < count; ++i) {
             QAction* a = tb->addAction(QString::fromUtf8(keys[i].key));
@@ -432,6 +435,8 @@ void PICFORM::BuildBars() {
     outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
     outline_->hide();
     ViewToolBarImageSet();
+    for (auto& [key, action] : tbKeys) action->setIcon(ImageList()[key]);
+    for (auto& [key, action] : paintKeys) action->setIcon(ImageList()[key]);
 }
 
 void PICFORM::BuildMarginBoxes() {
