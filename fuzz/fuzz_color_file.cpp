@@ -1,25 +1,15 @@
-// The colour-file reader over arbitrary bytes: every line is read, and only the table's own
-// cells or the ground colour may change.
+// The colour-file reader over arbitrary bytes, split and converted from CP932 as the program
+// reads the file: every line is read, and only the table's own cells or the ground may change.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "catalogue/colors.h"
+#include "fuzz_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < size; ++i) {
-        const char ch = static_cast<char>(data[i]);
-        if (ch == '\n') {
-            lines.push_back(line);
-            line.clear();
-        } else {
-            line += ch;
-        }
-    }
-    lines.push_back(line);
+    const std::vector<std::string> lines = FuzzLines(data, size);
     ColorDefaultSet();
     ColorFileParse(lines);
     int set = 0;

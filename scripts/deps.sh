@@ -1,6 +1,6 @@
 # Installs the Debian packages the build, the program and its tests need, when any is missing.
 # Sourced by scripts/run and scripts/test.
-KORVAN_PACKAGES="build-essential cmake pkg-config qt6-base-dev libgl1-mesa-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic clang libclang-rt-dev xvfb xauth"
+KORVAN_PACKAGES="build-essential cmake pkg-config qt6-base-dev libgl1-mesa-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic qt6-translations-l10n clang libclang-rt-dev xvfb xauth"
 
 korvan_install_missing() {
     local missing=()

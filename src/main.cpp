@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "platform/translations.h"
 #include "ui/program_start.h"
 
 int main(int argc, char** argv) {
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     app.setApplicationName("korvantd");
     // The program ends through its own exit procedure, never because a window closed.
     app.setQuitOnLastWindowClosed(false);
+    ToolkitJapaneseInstall();   // the file, colour and font dialogs in Japanese
     Main();
     return app.exec();
 }

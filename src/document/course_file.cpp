@@ -306,7 +306,8 @@ bool CourseSaveAsSheet(int slot) {
     request.save = true;
     std::string path = Trim(FileDialog(request));
     if (path.empty()) return false;
-    // The default extension, as the dialog of the original platform added it.
+    // A name typed without any extension gets the course document's own, so that the file is
+    // listed by the open dialog and read back as a course.
     if (FileNameOnly(path).find('.') == std::string::npos) path += ".KVL";
     if (FileExists(path)) {
         std::string question = FileNameOnly(path) + "\rは､存在します｡\r上書きしますか?";

@@ -139,8 +139,12 @@ std::vector<std::string> SettingsLines() {
     out.push_back("Main Window State = " + IntText(state));
     const bool normal = k.Window.WindowState == 0;
     if (normal) {
+        // A normal window writes where it stands and its size, so that a resize carries over;
+        // a maximised one keeps the place and size read at start (its normal place).
         MainLeft = k.Window.Left;
         MainTop = k.Window.Top;
+        MainWidth = k.Window.Width;
+        MainHeight = k.Window.Height;
     }
     if (normal && MainLeft < SplashLeft) MainLeft = SplashLeft;
     if (MainLeft < 0) MainLeft = 0;

@@ -13,3 +13,7 @@ void EditButtonOff();
 
 // Paste: enabled when the clipboard of the active sheet's circuit holds a part.
 void PasteButtonCheck();
+
+// Undo: enabled while the active sheet's undo store holds a level. Run on every UndoState notice
+// of the active sheet.
+void UndoButtonCheck();

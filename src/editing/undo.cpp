@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "sheet/sheets.h"
-#include "editing/command_state.h"
 #include "editing/edit_common.h"
 #include "sheet/sheet_notice.h"
 
@@ -29,7 +28,7 @@ void UndoSave() {
     std::rotate(levels.begin(), levels.begin() + (moved - 1), levels.begin() + moved);
     levels[0] = sheet.CourseParts;
     sheet.UndoDepth = moved;
-    CommandEnable("Undo", "mnuUndo", true);
+    SheetNotify(SheetNo, SheetChange::UndoState);
 }
 
 void UndoRestore() {
@@ -37,7 +36,7 @@ void UndoRestore() {
     EnsureLevels(sheet);
     if (sheet.UndoDepth <= 0) {
         // Nothing older is kept: the command does nothing and stays disabled.
-        CommandEnable("Undo", "mnuUndo", false);
+        SheetNotify(SheetNo, SheetChange::UndoState);
         return;
     }
     auto& levels = sheet.UndoParts;
@@ -47,12 +46,7 @@ void UndoRestore() {
     ClearChain(levels[static_cast<size_t>(depth - 1)]);
     sheet.UndoDepth = depth - 1;
     SheetNotify(SheetNo, SheetChange::Chain);
-    UndoButtonCheck();
-}
-
-void UndoButtonCheck() {
-    Sheet& sheet = ActiveSheet();
-    CommandEnable("Undo", "mnuUndo", sheet.UndoDepth > 0);
+    SheetNotify(SheetNo, SheetChange::UndoState);
 }
 
 void SheetEditReset(int slot) {

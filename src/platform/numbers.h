@@ -40,8 +40,8 @@ std::string Format(int value, std::string_view mask);
 
 // Str / CStr text of a number: the shortest text that reads back as the same value at 7
 // significant digits for float, 15 for double; Str puts a blank before a non-negative number,
-// CStr does not. No exponent below 1e15 for double, 1e7 for float; ".5" style without the
-// leading zero as the original runtime wrote it is NOT used: we write "0.5".
+// CStr does not. No exponent below 1e15 for double, 1e7 for float. A number below 1 keeps its
+// leading zero ("0.5", never ".5"), which every reader of the program's files takes.
 std::string Str(double value);
 std::string Str(float value);
 std::string CStr(double value);

@@ -78,8 +78,8 @@ struct PictureBox::Impl {
 
     void Bind() { dc.Retarget(pixels.data(), width, height); }
 
-    // An image over the buffer, its resolution that of the screen so point sizes come out in
-    // the same pixels as on the original screen.
+    // An image over the buffer, its resolution that of the screen, so that a font of a given
+    // point size covers as many pixels as it does on the screen the picture is shown on.
     QImage Wrap() {
         QImage img(reinterpret_cast<uchar*>(pixels.data()), width, height, width * 4, QImage::Format_RGBX8888);
         img.setDotsPerMeterX(int(std::lround(1440.0 / TwipsX() / 0.0254)));
@@ -195,8 +195,8 @@ Color PictureBox::Point(float x, float y) const {
     return d_->pixels[size_t(py) * size_t(d_->width) + size_t(px)] & 0xFFFFFF;
 }
 
-// A negative angle draws the radius to that end as well, as the original method does; the
-// arc then runs between the absolute values.
+// A negative angle also draws the radius from the centre to that end of the arc, so that an arc
+// with its radii outlines a sector; the arc then runs between the absolute values.
 void PictureBox::Circle(float x, float y, float radius, Color color, double start, double end) {
     const double cx = ToPixelsX(x), cy = ToPixelsY(y);
     const double r = std::fabs(double(ToPixelsX(radius)));

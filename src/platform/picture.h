@@ -43,7 +43,7 @@ public:
     bool Enabled = true;
 
     Color BackColor() const { return backColor_; }
-    // Setting the background clears the picture to it, as the original control does.
+    // Setting the background clears the whole picture to it: what was drawn before is gone.
     void SetBackColor(Color c);
 
     // Font used by Print and TextWidth/TextHeight.
@@ -57,7 +57,8 @@ public:
     // Clears to BackColor; CurrentX = CurrentY = 0.
     void Cls();
     // Line (x1,y1)-(x2,y2) in colour; box draws the rectangle, filled a filled rectangle.
-    // Like the original, the end point is drawn and CurrentX/Y move to (x2,y2).
+    // The end point is drawn too (unlike LineTo of a device context), and CurrentX/Y move to
+    // (x2,y2), so the next Line or Print starts where this one ended.
     void Line(float x1, float y1, float x2, float y2, Color color, bool box = false, bool filled = false);
     void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor); }
     void PSet(float x, float y, Color color);

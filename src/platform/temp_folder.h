@@ -1,10 +1,39 @@
 #pragma once
-// The private folder of this run for temporary files: made on first use with a name no other
-// running program can take, so that two programs never share or delete each other's files, and
-// removed at the end. Nothing outside it is ever deleted.
+// The program's private folders for temporary files: "korvantd-XXXXXX" in the system's
+// temporary folder, each holding a record of the process that owns it. The folder of this run
+// is made on first use with a name no other running program can take, so that two programs
+// never share or delete each other's files, and removed at the end. Nothing outside such a
+// folder is ever made or deleted here.
+#include <functional>
 #include <string>
 
-// The folder's path; empty when it cannot be made (the steps that need it then refuse).
+// The folder's path; empty when it cannot be made (the temporary folder full, out of inodes,
+// not writable): the user is told once, and the steps that need it then refuse. Never the
+// shared temporary folder itself.
 std::string ProgramTempFolder();
 // Removes the private temporary folder with what is left in it.
 void ProgramTempFolderRemove();
+// Forgets the folder and the message given (a new run, for tests).
+void ProgramTempFolderReset();
+
+// The folder the private folders are made in: the system's temporary folder, unless a test
+// points it elsewhere (an empty text restores the system's).
+std::string TempFolderBase();
+void SetTempFolderBase(const std::string& folder);
+
+// The name of the owner record inside a private folder (the owner's process number as text).
+inline constexpr const char* kTempFolderOwnerFile = "owner.pid";
+
+// Makes a new private folder in base with this process as its owner; empty when it cannot be
+// made (the temporary folder full, out of inodes, not writable). Never falls back to base.
+std::string TempFolderMake(const std::string& base);
+// Tests replace the making of a folder to stand for a full disk (null restores it).
+void SetTempFolderMaker(std::function<std::string(const std::string& base)> maker);
+
+// True when a process of that number runs (one of another user included).
+bool ProcessRuns(long pid);
+
+// Removes the private folders in base that belong to this user and whose owner no longer runs.
+// A folder without a readable owner record, of another user, or of a running process is kept.
+// The number of folders removed.
+int TempFoldersStaleRemove(const std::string& base);

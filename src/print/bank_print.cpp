@@ -70,7 +70,6 @@ void ArrowColumns(PrintFrame& f, CmPoint a, CmPoint b, CmPoint c) {
     f.Walk(firstColumn, f.px(v[2].x), false, [&](double column) {
         const double u = (column - firstColumn) / pixPerCm;
         const double x = v[0].x + u;
-        if (x > v[2].x) return;
         const double yLong = at(v[0], v[2], x);
         double yShort;
         if (x <= v[1].x)
@@ -108,7 +107,6 @@ void DownRightBody(PrintFrame& f, double l, double w) {
         const double first = f.py(Y + b.top);
         f.WalkSteps(first, first + b.limit * pixPerCm, step * pixPerCm, true, [&](double, double dv) {
             const double t = dv / pixPerCm;
-            if (t > b.limit) return;
             const double y = f.py(Y + b.top + t);
             f.Line(f.px(X + b.left + b.dl * t), y, f.px(X + b.right + b.dr * t), y, f.parts1);
         });

@@ -4,9 +4,12 @@
 // band form; the diagonal members (33 down-right, 34 up-right) fill fourteen-point polygons by
 // the table form, their vertices read from the tables below as sums of 45-degree components.
 #include <array>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "print/part_print.h"
 #include "print/strip_frame.h"
@@ -153,24 +156,41 @@ constexpr PolygonText kCrossing33{{
 constexpr VertexText kEnds34[4] = {{"L", "0"}, {"L + Wd", "Wd"}, {"0", "L"}, {"Wd", "L + Wd"}};
 constexpr VertexText kEnds33[4] = {{"Wd", "0"}, {"0", "Wd"}, {"L + Wd", "L"}, {"L", "L + Wd"}};
 
-using Terms = std::map<std::string, double>;
+// The names a table cell may use, and their values for one call.
+constexpr const char* kTermNames[] = {"0", "L", "Wd", "P4", "P5", "P9", "P10", "P11", "PZ", "PA", "PB",
+                                      "sp", "sm", "sp'", "sm'"};
+constexpr size_t kTermCount = std::size(kTermNames);
+using Terms = std::array<double, kTermCount>;
 
-// The sum a table cell names, the terms added one by one in the order written.
-double TermSum(const Terms& terms, const char* text) {
+// A cell read once into its signed terms, in the order written.
+struct ParsedSum {
+    std::vector<std::pair<double, size_t>> terms;
+};
+
+ParsedSum Parse(const char* text) {
+    ParsedSum out;
     std::istringstream in(text);
     std::string token;
-    double sum = 0;
     double sign = 1;
     while (in >> token) {
-        if (token == "+") {
-            sign = 1;
-        } else if (token == "-") {
-            sign = -1;
-        } else {
-            const auto it = terms.find(token);
-            sum += sign * (it != terms.end() ? it->second : 0.0);
+        if (token == "+" || token == "-") {
+            sign = token == "+" ? 1 : -1;
+            continue;
         }
+        for (size_t i = 0; i < kTermCount; ++i)
+            if (token == kTermNames[i]) out.terms.emplace_back(sign, i);
     }
+    return out;
+}
+
+// The sum a table cell names, the terms added one by one in the order written. The cells are
+// read once per run.
+double TermSum(const Terms& terms, const char* text) {
+    static std::map<const char*, ParsedSum> parsed;
+    auto it = parsed.find(text);
+    if (it == parsed.end()) it = parsed.emplace(text, Parse(text)).first;
+    double sum = 0;
+    for (const auto& [sign, index] : it->second.terms) sum += sign * terms[index];
     return sum;
 }
 
@@ -200,22 +220,23 @@ void Diagonal3D(PrintFrame& f, bool upRight) {
     const Sizes3D z = ReadSizes(f);
     const CutVector band = DiagonalCut(z.L - 2 * z.P9, z.P4, z.P11);
     const CutVector cross = DiagonalCut(z.L - 2 * z.P10, z.P4, z.P11);
+    // In the order of kTermNames.
     const Terms terms{
-        {"0", 0},
-        {"L", Half45(z.L)},
-        {"Wd", Half45(z.Wd)},
-        {"P4", Half45(z.P4)},
-        {"P5", Half45(z.P5)},
-        {"P9", Half45(z.P9)},
-        {"P10", Half45(z.P10)},
-        {"P11", Half45(z.P11)},
-        {"PZ", Half45(z.PZ)},
-        {"PA", Half45(z.PA)},
-        {"PB", Half45(z.PB)},
-        {"sp", Half45(band.ca) + Half45(band.cb)},
-        {"sm", Half45(band.ca) - Half45(band.cb)},
-        {"sp'", Half45(cross.ca) + Half45(cross.cb)},
-        {"sm'", Half45(cross.ca) - Half45(cross.cb)},
+        0,
+        Half45(z.L),
+        Half45(z.Wd),
+        Half45(z.P4),
+        Half45(z.P5),
+        Half45(z.P9),
+        Half45(z.P10),
+        Half45(z.P11),
+        Half45(z.PZ),
+        Half45(z.PA),
+        Half45(z.PB),
+        Half45(band.ca) + Half45(band.cb),
+        Half45(band.ca) - Half45(band.cb),
+        Half45(cross.ca) + Half45(cross.cb),
+        Half45(cross.ca) - Half45(cross.cb),
     };
     const int lastBandLane = f.c == 0 ? 5 : 7;
     const size_t firstSide = upRight ? 0 : 1;   // the upper side's five edges

@@ -1,4 +1,5 @@
 #include "ui/chldform.h"
+#include "ui/sheet_places.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -391,11 +392,19 @@ void SheetWindowOpen(int slot) {
         korvan->mdiArea->setActiveSubWindow(window);
         return;
     }
+    // Inside the frame's area, cascaded from the sheet opened before (the top left when none).
+    QMdiSubWindow* previous = nullptr;
+    for (QMdiSubWindow* w : korvan->mdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (w->isVisible() && !w->isMinimized() && !w->isMaximized()) previous = w;
     auto* form = new CHLDFORM(slot);
     window = form;
     korvan->SheetWindowAdd(form);
     const QSize area = korvan->mdiArea->viewport()->size();
-    form->resize(std::max(320, area.width() * 3 / 4), std::max(240, area.height() * 3 / 4));
+    SheetPlace before;
+    if (previous) before = {previous->x(), previous->y(), previous->width(), previous->height()};
+    const SheetPlace place = SheetPlaceAfter(previous ? &before : nullptr, area.width(), area.height(),
+                                             SheetTitleBarHeight(form));
+    form->setGeometry(place.x, place.y, place.width, place.height);
     form->Form_Load();
     form->show();
     korvan->mdiArea->setActiveSubWindow(form);

@@ -117,6 +117,8 @@ public:
 
     // The window of the active sheet, or nullptr.
     CHLDFORM* ActiveSheetForm() const;
+    // Lays out the active sheet window's pictures and scroll bars at their present sizes.
+    void ActiveSheetLayoutNow();
     CHLDFORM* SheetFormOf(QMdiSubWindow* window) const;
     // Adds a sheet window to the frame.
     void SheetWindowAdd(CHLDFORM* form);
@@ -176,5 +178,7 @@ void KorvanDestroy();
 // The picture command: writes the active sheet as a picture data file, reads it back into the
 // page picture and opens the picture window.
 void PictureWindowOpen();
+// The height of a sheet window's title bar: the step between sheets that cascade.
+int SheetTitleBarHeight(const QMdiSubWindow* window);
 // The group-parts bar has no function.
 void tlbToolSeting();

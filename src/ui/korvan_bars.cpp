@@ -178,6 +178,8 @@ void KORVAN::ToolBarsCreate() {
     pctPartsCountArea = new QWidget;
     pctPartsCountArea->setObjectName("pctPartsCountArea");
     pctPartsCountArea->setMinimumSize(PxX(300 + 60 + 720 + 90), PxY(6 * 390 + 30));
+    // The bar fills the left edge from the top dock to the status bar, whatever the window's size.
+    pctPartsCountArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     pctPartsCount->addWidget(pctPartsCountArea);
     // The palette and parts-count widgets fill the two areas; the edit-mode keys follow the
     // palette buttons on their bar.
@@ -229,7 +231,10 @@ void KORVAN::cobScale_Click() {
     ScaleListSet();
     scaleIndexShown_ = k.cobScale.ListIndex;
     scaleClicking_ = false;
-    if (pctScale->isVisible() || !isVisible()) RedrawActive();
+    if (pctScale->isVisible() || !isVisible()) {
+        ActiveSheetLayoutNow();
+        RedrawActive();
+    }
     KeyFocusReturn = true;
     ControlsRefresh();
 }
@@ -288,6 +293,7 @@ void KORVAN::mnuScale_Click(int index) {
     for (int i = 0; i <= 18; ++i) k.Menu(ScaleMenuName(i)).Checked = i == index;
     cobScale_Select(index);
     ScaleListSet();
+    ActiveSheetLayoutNow();
     RedrawActive();
     ControlsRefresh();
 }

@@ -1,6 +1,7 @@
 // The sheet windows in the main window's frame: the active one, the window list, the arrange
 // commands.
 #include "ui/korvan.h"
+#include "ui/sheet_places.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -70,6 +72,12 @@ CHLDFORM* KORVAN::ActiveSheetForm() const {
 }
 
 void KORVAN::SheetWindowAdd(CHLDFORM* form) { mdiArea->addSubWindow(form); }
+
+void KORVAN::ActiveSheetLayoutNow() {
+    // The course picture, the rulers and the scroll bars take the sizes the scale list gave
+    // them before the course is drawn, so that the first drawing is the right one.
+    if (CHLDFORM* form = ActiveSheetForm(); form && !form->isMinimized()) form->ScrollBarSeting();
+}
 
 void KORVAN::MdiActivated(QMdiSubWindow* window) {
     CHLDFORM* form = SheetFormOf(window);
@@ -153,7 +161,28 @@ void TileSheets(QMdiArea* mdi, bool sideBySide) {
 
 }  // namespace
 
-void KORVAN::CascadeSheets() { mdiArea->cascadeSubWindows(); }
+int SheetTitleBarHeight(const QMdiSubWindow* window) {
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+}
+
+void KORVAN::CascadeSheets() {
+    // Every sheet at the size a new sheet gets, each a title bar below and right of the one
+    // before, the active sheet last and so on top.
+    auto windows = OpenWindows(mdiArea, false);
+    if (windows.isEmpty()) return;
+    QMdiSubWindow* active = mdiArea->activeSubWindow();
+    if (active && windows.removeAll(active) > 0) windows.append(active);
+    const QSize area = mdiArea->viewport()->size();
+    const int step = SheetTitleBarHeight(windows.front());
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* w = windows[i];
+        if (w->isMaximized()) w->showNormal();
+        const SheetPlace p = SheetCascadePlace(i, area.width(), area.height(), step);
+        w->setGeometry(p.x, p.y, p.width, p.height);
+        w->raise();
+    }
+    if (active) mdiArea->setActiveSubWindow(active);
+}
 
 void KORVAN::TileHorizontally() { TileSheets(mdiArea, false); }
 

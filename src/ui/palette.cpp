@@ -1,6 +1,7 @@
 #include "ui/palette.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -242,9 +243,21 @@ void vsPartsListChange(int value) {
     NotifyChanged();
 }
 
+// The width of the text rows: the widest count a row shows (four digits used, four owned) in
+// the rows' own font, with the right margin on both sides; never narrower than designed.
+int PartsListTextWidth() {
+    PictureBox& row = PartsListTextPicture(0);
+    const int scaleMode = row.ScaleMode;
+    row.ScaleMode = vbTwips;
+    const double text = row.TextWidth("0000/0000");
+    row.ScaleMode = scaleMode;
+    return std::max(720, static_cast<int>(std::ceil(text)) + 2 * 60 + ScreenTwipsX);
+}
+
 void ButtonSizeLayout() {
     PaletteState& p = Palette();
     const int s = PartsButtonSize;
+    const int textWidth = PartsListTextWidth();
     p.JointHeight = s + 90;
     p.JointWidth = 13 * s + 990 + p.tlbEditModeWidth;
     p.pnlReMove.Width = p.pnlReMove.Height = s + 60;
@@ -260,6 +273,7 @@ void ButtonSizeLayout() {
         PanelPlace& text = p.pctPartsListTextPlace[static_cast<size_t>(r)];
         icon.Width = icon.Height = s + 60;
         icon.Top = r * (s + 90) + 30;
+        text.Width = textWidth;
         text.Height = s + 60;
         text.Top = icon.Top;
         text.Left = icon.Left + icon.Width + 30;

@@ -60,7 +60,7 @@ struct PaletteState {
     int PartsCountHeight = 0;
     std::array<PanelPlace, kPartsListRows> pctPartsListPlace;      // icon column
     std::array<PictureBox, kPartsListRows> pctPartsList;           // icon pictures (S + 60 square)
-    std::array<PanelPlace, kPartsListRows> pctPartsListTextPlace;  // text column (720 wide)
+    std::array<PanelPlace, kPartsListRows> pctPartsListTextPlace;  // text column (720 wide at least)
     ScrollBarPlace vsPartsList;
 
     // Called after every change of the state, so that the bars bring their widgets in step.

@@ -23,6 +23,7 @@
 #include "platform/printer.h"
 #include "platform/program_folders.h"
 #include "platform/screen.h"
+#include "platform/temp_folder.h"
 #include "platform/textfile.h"
 #include "sheet/sheets.h"
 #include "ui/dirform.h"
@@ -108,6 +109,7 @@ void Main() {
     korvan->ToolBarImageSet();
     korvan->WidenForBars();
     PictureFileCount = 0;
+    TempFoldersStaleRemove(TempFolderBase());   // left by runs that were killed
     TempFileDelete();
     korvan->show();
     korvan->RequestFirstActivation();
@@ -129,10 +131,14 @@ void OpeningCourseDraw() {
     if (path.empty()) return;
     const auto lines = ReadTextLines(path);
     if (!lines) return;
-    OpeningCourse course;
-    if (!OpeningCourseParse(*lines, course)) return;
     FASTFORM* splash = SplashWindow();
-    PictureBox& surface = splash->Surface();
+    OpeningCourseDrawOn(*lines, splash->Surface());
+    splash->update();
+}
+
+void OpeningCourseDrawOn(const std::vector<std::string>& lines, PictureBox& surface) {
+    OpeningCourse course;
+    if (!OpeningCourseParse(lines, course)) return;
     const double screenW = static_cast<double>(surface.PixelWidth()) * ScreenTwipsX;
     const double screenH = static_cast<double>(surface.PixelHeight()) * ScreenTwipsY;
     const OpeningTiling tiling = OpeningCourseTiling(course, screenW, screenH);
@@ -142,5 +148,4 @@ void OpeningCourseDraw() {
         for (int j = 0; j <= tiling.columns; ++j)
             for (const auto& record : course.records)
                 PartsDraw(dc, OpeningCourseRecord(record, course, tiling, j, i), tiling.scale, 0, 0, 0);
-    splash->update();
 }

@@ -16,8 +16,9 @@
 
 namespace {
 
-// One part, drawn with the persistent image off as the original does; the picture keeps the
-// drawing either way, so a covered window shows it again.
+// One part, drawn with AutoRedraw off and turned on again after it, the state every later step
+// of the redraw starts from; the picture keeps what is drawn either way, so a covered window
+// shows it again.
 void DrawOne(PictureBox& picture, const std::string& record, float scale) {
     picture.AutoRedraw = false;
     PartsDraw(picture.hDC(), record, scale, 0, 0, 0);

@@ -42,7 +42,8 @@ double Divisor(int twips) { return twips >= 1 ? twips : 1; }
 void DrawRecord(float scale, float offsetX, float offsetY) {
     ScreenTwipsX = TwipsWhole(ScreenTwipsPerPixelX());
     ScreenTwipsY = TwipsWhole(ScreenTwipsPerPixelY());
-    if (PartsSize[1][0][0] == 0) PartsSizeLoad();
+    // The part-size table was read once at start; it is never read again in the middle of a
+    // redraw (a file gone meanwhile would end the program there).
     PenBrushCreate();
     const float x = RecordX(DrawPartRecord) + offsetX;
     const float y = RecordY(DrawPartRecord) + offsetY;

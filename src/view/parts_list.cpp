@@ -1,5 +1,7 @@
 #include "view/parts_list.h"
 
+#include <algorithm>
+
 #include "platform/controls.h"
 #include "platform/picture.h"
 #include "rules/measurement.h"
@@ -26,7 +28,8 @@ void PartsListShow() {
         // Right-aligned with a margin of 60 twips, centred in height, in the row's own font.
         const int scaleMode = p.ScaleMode;
         p.ScaleMode = vbTwips;
-        p.CurrentX = p.ScaleWidth() - p.TextWidth(row.placeText) - kRowMarginTwips;
+        // A count too wide for its row starts at the left edge: its first digit is never cut.
+        p.CurrentX = std::max(0.0f, static_cast<float>(p.ScaleWidth() - p.TextWidth(row.placeText) - kRowMarginTwips));
         p.CurrentY = (p.ScaleHeight() - p.TextHeight(row.placeText)) / 2;
         p.Print(row.text);
         p.ScaleMode = scaleMode;

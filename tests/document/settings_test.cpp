@@ -129,7 +129,20 @@ TEST_F(SettingsTest, MinimaAndWindowRules) {
     SplashLeft = 0;
     EXPECT_EQ(lines[2], "Left = 500");
     EXPECT_EQ(lines[3], "Top = 400");
-    EXPECT_EQ(lines[4], "Width = 7920");   // the size read at start, not the window's
+    EXPECT_EQ(lines[4], "Width = 9999");   // a resized window's size carries over
+    EXPECT_EQ(lines[5], "Height = 9999");
+    // Too small a window is written at the least size.
+    Korvan().Window = {0, 300, 400, 100, 100};
+    lines = SettingsLines();
+    EXPECT_EQ(lines[4], "Width = 7920");
+    EXPECT_EQ(lines[5], "Height = 6150");
+    // Maximised: the size read at start stays.
+    MainWidth = 8000;
+    MainHeight = 7000;
+    Korvan().Window = {2, 300, 400, 20000, 20000};
+    lines = SettingsLines();
+    EXPECT_EQ(lines[4], "Width = 8000");
+    EXPECT_EQ(lines[5], "Height = 7000");
     // Minimised is written as normal.
     Korvan().Window.WindowState = 1;
     EXPECT_EQ(SettingsLines()[1], "Main Window State = 0");

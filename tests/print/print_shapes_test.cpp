@@ -422,6 +422,30 @@ TEST_F(PrintShapes, LoopLaneChangeCountsAndColours) {
     }
 }
 
+TEST_F(PrintShapes, LoopLaneChangeBandEdgesInEveryDirection) {
+    for (int circuit : {0, 1}) {
+        SCOPED_TRACE(circuit);
+        auto L = [&](int i) { return double(S(i, 4, circuit)); };
+        const double L1 = L(1), L2 = L(2), L4 = L(4), L9 = L(9), L11 = L(11), LZ = circuit == 0 ? L(5) : L(7);
+        const double run = L1 - 2 * L9, D = std::sqrt(run * run + L4 * L4);
+        const double ca = run * L(11) / D, cb = L4 * L(11) / D;
+        const float dca = float(run * L11 / D), dcb = float(L4 * double(dca) / run);
+        const double r = std::sqrt(2.0);
+        auto axis = [](double a, double c) { return PixelPoint{Px(a), Px(c)}; };
+        auto f44 = [&](double a, double c) { return PixelPoint{Px((a + c) / r), Px((L1 - a + c) / r)}; };
+        auto f43 = [&](double a, double c) { return PixelPoint{Px((L2 + a - c) / r), Px((a + c) / r)}; };
+        ExpectPoints(Chain(OfColor(Draw(Record(circuit, 41)), Border(circuit, 4)), 0, 5),
+                     {axis(0, 0), axis(L9 - L11, 0), axis(L9 + ca, cb), axis(L1 - L9 - ca, L4 - cb), axis(L1 - L9 + L11, L4),
+                      axis(L1, L4)});
+        ExpectPoints(Chain(OfColor(Draw(Record(circuit, 44)), Border(circuit, 4)), 0, 5),
+                     {f44(0, 0), f44(L9 - L11, 0), f44(L9 + dca, dcb), f44(L1 - L9 - dca, L4 - dcb), f44(L1 - L9 + L11, L4),
+                      f44(L1, L4)});
+        ExpectPoints(Chain(OfColor(Draw(Record(circuit, 43)), Border(circuit, 4)), 0, 5),
+                     {f43(0, 0), f43(L9 - L11, 0), f43(L9 + dca, dcb), f43(L1 - L9 - dca, L2 - LZ - dcb),
+                      f43(L1 - L9 + L11, L2 - LZ), f43(L1, L2 - LZ)});
+    }
+}
+
 TEST(WaveProfileTest, ExampleSizes) {
     const WaveProfile p = WaveProfileOf(4, 48);
     EXPECT_EQ(p.R, 37.0f);

@@ -47,5 +47,30 @@ TEST_F(PrintSheets, AllShapesBesideTheScreenDrawing) {
     }
 }
 
+// The lane changes and waves large, print beside screen, for a closer look at their corners,
+// cuts and lane lines.
+TEST_F(PrintSheets, LaneChangesAndWavesLarge) {
+    LoadShipped();
+    ColorDefaultSet();
+    constexpr float kScale = 0.2f;
+    constexpr int kCell = 1100;
+    const std::vector<int> codes{31, 32, 33, 34, 41, 42, 43, 44, 53, 57};
+    for (int circuit = 0; circuit < 2; ++circuit) {
+        PictureBox picture(4 * kCell, int(codes.size() + 1) / 2 * kCell);
+        picture.SetBackColor(0xFFFFFF);
+        PicturePrintTarget target(picture);
+        for (size_t i = 0; i < codes.size(); ++i) {
+            const int col = int(i % 2) * 2, row = int(i / 2);
+            const float cellX = float(col * kCell + 20) * 15 / 576, cellY = float(row * kCell + 20) * 15 / 576;
+            const std::string record = Record(circuit, codes[i]);
+            PartPrintDraw(target, 1, record, cellX, cellY, kScale, 1);
+            PartsDraw(picture.hDC(), record, kScale, 1, (cellX + float(kCell) * 15 / 576) / kScale, cellY / kScale);
+        }
+        picture.Refresh();
+        const std::string path = korvan_test::OutputDir() + "/print_lane_changes_large_" + (circuit == 0 ? "oval" : "jr") + ".png";
+        EXPECT_TRUE(picture.ToImage().save(QString::fromStdString(path))) << path;
+    }
+}
+
 }  // namespace
 }  // namespace print_test

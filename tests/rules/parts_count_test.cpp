@@ -4,18 +4,11 @@
 #include "catalogue/names.h"
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
+#include "support/parts_count_fixture.h"
 
 namespace {
 
-class PartsCount : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ResetAllSheets();
-        PartsNameSet();
-        PartsUseCount = {};
-    }
-    Sheet& S() { return Sheets[0]; }
-};
+using PartsCount = korvan_test::PartsCountFixture;
 
 TEST_F(PartsCount, OwnedFromSetsAndExtraParts) {
     S().CircuitType = 1;

@@ -111,5 +111,8 @@ TEST_F(PaletteTest, PartsCountBarShowsTheRowsAndScrolls) {
     bar->vsPartsList->setValue(1);
     EXPECT_EQ(Palette().vsPartsList.Value, 1);
     EXPECT_EQ(bar->pctPartsList[1]->geometry().top(), 2);
-    EXPECT_EQ(b.countArea->minimumWidth(), (660 + 720 + 285 + 120) / 15);
+    // The text rows are as wide as their widest count needs, 720 twips at least.
+    const int textWidth = Palette().pctPartsListTextPlace[0].Width;
+    EXPECT_GE(textWidth, 720);
+    EXPECT_EQ(b.countArea->minimumWidth(), (660 + textWidth + 285 + 120) / 15);
 }

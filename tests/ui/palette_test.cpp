@@ -227,7 +227,10 @@ TEST_F(PaletteTest, PartsListScrollsWhenTheRowsDoNotFit) {
     p.PartsCountHeight = 6000;
     ButtonSizeLayout();
     EXPECT_FALSE(p.vsPartsList.Visible);
-    EXPECT_EQ(p.PartsCountWidth, 660 + 720 + 90);
+    // The text rows are as wide as their widest count needs, 720 twips at least.
+    const int textWidth = p.pctPartsListTextPlace[0].Width;
+    EXPECT_GE(textWidth, 720);
+    EXPECT_EQ(p.PartsCountWidth, 660 + textWidth + 90);
     // Six rows of 690 need 4170 twips.
     p.PartsCountHeight = 3000;
     PartsListLayout();
@@ -235,8 +238,8 @@ TEST_F(PaletteTest, PartsListScrollsWhenTheRowsDoNotFit) {
     EXPECT_EQ(p.vsPartsList.Max, (4170 - 3000) / 720 + 1);
     EXPECT_EQ(p.vsPartsList.Value, 0);
     EXPECT_EQ(p.vsPartsList.Height, 2970);
-    EXPECT_EQ(p.vsPartsList.Left, 660 + 720 + 90);
-    EXPECT_EQ(p.PartsCountWidth, 660 + 720 + 90 + p.vsPartsList.Width + 30);
+    EXPECT_EQ(p.vsPartsList.Left, 660 + textWidth + 90);
+    EXPECT_EQ(p.PartsCountWidth, 660 + textWidth + 90 + p.vsPartsList.Width + 30);
     vsPartsListChange(1);
     EXPECT_EQ(p.pctPartsListPlace[0].Top, -660);
     EXPECT_EQ(p.pctPartsListPlace[1].Top, 30);

@@ -98,8 +98,10 @@ TEST_F(SettingsWindowTest, PlaceStateAndBarsComeBackAtTheNextStart) {
         const QPoint written = c.maximised ? startPlace.topLeft() : place.topLeft();
         EXPECT_TRUE(HasLine(lines, "Left = " + std::to_string(written.x() * ScreenTwipsX)));
         EXPECT_TRUE(HasLine(lines, "Top = " + std::to_string(written.y() * ScreenTwipsY)));
-        // The size written is the one read at start, not the window's.
-        EXPECT_TRUE(HasLine(lines, "Width = 7920"));
+        // A normal window's new size is written; a maximised one keeps the size read at start.
+        const QSize size = c.maximised ? startPlace.size() : place.size();
+        EXPECT_TRUE(HasLine(lines, "Width = " + std::to_string(size.width() * ScreenTwipsX)));
+        EXPECT_TRUE(HasLine(lines, "Height = " + std::to_string(size.height() * ScreenTwipsY)));
         EXPECT_TRUE(HasLine(lines, std::string("Tool Bar Visible = ") + (c.mainBar ? "True" : "False")));
         EXPECT_TRUE(HasLine(lines, std::string("Sacle Bar Visible = ") + (c.sizeBar ? "True" : "False")));
         EXPECT_TRUE(HasLine(lines, "Parts Bar Visible = True"));
@@ -110,8 +112,7 @@ TEST_F(SettingsWindowTest, PlaceStateAndBarsComeBackAtTheNextStart) {
         EXPECT_EQ(k->isMaximized(), c.maximised);
         const QRect normal = c.maximised ? k->normalGeometry() : k->geometry();
         EXPECT_EQ(normal.topLeft(), written);
-        EXPECT_GE(normal.width(), KORVAN::PxX(kMainDesignWidth));
-        EXPECT_LT(normal.width(), place.width());
+        EXPECT_EQ(normal.size(), size);
         EXPECT_EQ(BarShown(k->pctMain), c.mainBar);
         EXPECT_EQ(BarShown(k->pctScale), c.sizeBar);
         EXPECT_TRUE(BarShown(k->pctJoint));

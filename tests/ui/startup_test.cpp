@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "app/startup.h"
+#include "platform/msgbox.h"
+#include "platform/temp_folder.h"
 #include "catalogue/record.h"
 #include "editing/scale_list.h"
 #include "ui/chldform.h"
@@ -150,6 +152,29 @@ TEST_F(StartTest, TemporaryFilesOfTheProgramAloneAreDeleted) {
     EXPECT_TRUE(std::filesystem::exists(programFolder + "/other.TMP"));
     ProgramTempFolderRemove();
     EXPECT_FALSE(std::filesystem::exists(own));
+}
+
+// No private folder can be made (a full temporary folder): the program never falls back to the
+// shared folder, leaves another's "*.TMP" there in place, says so once and runs on.
+TEST_F(StartTest, WithoutAPrivateFolderNothingOfTheSharedFolderIsDeleted) {
+    const std::string shared = programFolder + "/shared_tmp";
+    std::filesystem::create_directories(shared);
+    std::ofstream(shared + "/~KVL0001.TMP") << "another's";
+    SetTempFolderBase(shared);
+    SetTempFolderMaker([](const std::string&) { return std::string(); });
+    ProgramTempFolderRemove();
+    ProgramTempFolderReset();
+    ClearMsgBoxHistory();
+    EXPECT_EQ(ProgramTempFolder(), "");
+    TempFileDelete();
+    TempFileDelete();
+    ProgramTempFolderRemove();
+    EXPECT_TRUE(std::filesystem::exists(shared + "/~KVL0001.TMP"));
+    ASSERT_EQ(MsgBoxHistory().size(), 1u);
+    EXPECT_NE(MsgBoxHistory()[0].text.find("一時ﾌｧｲﾙを作成できません"), std::string::npos);
+    SetTempFolderMaker(nullptr);
+    SetTempFolderBase("");
+    ProgramTempFolderReset();
 }
 
 // The opening course: lines of an old positional document or of the current keyed one.

@@ -1,4 +1,4 @@
-// The frame around the part routines: the part-size table loaded when empty, and a sheet of
+// The frame around the part routines: the part-size table never read while drawing, and a sheet of
 // every straight, curve and bank of both circuits for a person to look at.
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
 #include "platform/gdi.h"
+#include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "shape_support.h"
 #include "support/part_sizes.h"
@@ -46,25 +47,36 @@ void ClearSizes() {
 
 }  // namespace
 
-TEST(DrawFrame, AnEmptySizeTableIsLoadedBeforeThePartIsDrawn) {
+// The part-size file is read once at start. Drawing never reads it again, not even with an
+// entry it needs at 0: a part-size file removed while the program runs cannot end the program
+// in the middle of a redraw.
+class DrawFrameOnce : public ::testing::Test {
+protected:
+    void SetUp() override {
+        aborts = 0;
+        SetProgramAbortHandler([](int) { ++aborts; });
+        ClearMsgBoxHistory();
+    }
+    void TearDown() override {
+        EXPECT_EQ(aborts, 0);
+        EXPECT_TRUE(MsgBoxHistory().empty());
+        SetProgramAbortHandler(nullptr);
+        LoadDistinctSizes();
+    }
+    static inline int aborts = 0;
+    korvan_test::ScopedMsgAnswers answers{{}};
+};
+
+TEST_F(DrawFrameOnce, AnEmptySizeTableIsNotReadWhileDrawing) {
     ProgramFolder folder;
     ClearSizes();
     RecordingDC dc;
     PartsDraw(&dc, ShapeRecord(1, 11, 0, 0), 1.0f, 0, 0, 0);
-    EXPECT_FLOAT_EQ(PartsSize[1][0][0], 8.5f);
-    ASSERT_FALSE(dc.calls.empty());
-    const Pixels p{576.0f};
-    EXPECT_EQ(dc.calls[0].points[1].x, p.px(34.75));   // the Jr length, read from the file
-
-    // A loaded table is not read again: a changed entry stays.
-    PartsSize[1][1][1] = 10;
-    RecordingDC again;
-    PartsDraw(&again, ShapeRecord(1, 11, 0, 0), 1.0f, 0, 0, 0);
-    EXPECT_EQ(again.calls[0].points[1].x, p.px(10));
-    LoadDistinctSizes();
+    EXPECT_FLOAT_EQ(PartsSize[1][0][0], 0);
+    EXPECT_FLOAT_EQ(PartsSize[1][1][1], 0);
 }
 
-TEST(DrawFrame, ATableThatNeverSetsTheLoadedMarkIsReadBeforeEveryPart) {
+TEST_F(DrawFrameOnce, ATableWithoutItsLoadedMarkIsNotReadAgainAfterItsFileWent) {
     ProgramFolder folder;
     {
         // The fixture without its Oval entry (1, 0).
@@ -74,16 +86,17 @@ TEST(DrawFrame, ATableThatNeverSetsTheLoadedMarkIsReadBeforeEveryPart) {
             if (line.rfind("POZ01", 0) != 0) out << line << "\n";
     }
     ClearSizes();
+    ASSERT_TRUE(PartsSizeLoad());
+    fs::remove(folder.dir / "KORVANTD.PSZ");
     const Pixels p{576.0f};
     for (int round = 0; round < 2; ++round) {
-        PartsSize[1][1][1] = 10;   // overwritten by every reload
+        PartsSize[1][1][1] = 10;   // a reload would overwrite it
         RecordingDC dc;
         PartsDraw(&dc, ShapeRecord(1, 11, 0, 0), 1.0f, 0, 0, 0);
         ASSERT_FALSE(dc.calls.empty());
-        EXPECT_EQ(dc.calls[0].points[1].x, p.px(34.75)) << round;
+        EXPECT_EQ(dc.calls[0].points[1].x, p.px(10)) << round;
         EXPECT_FLOAT_EQ(PartsSize[1][0][0], 0);
     }
-    LoadDistinctSizes();
 }
 
 TEST(DrawFrame, DispatchCoversTheThirtySixCodesAndNothingElse) {

@@ -8,24 +8,22 @@
 #include "rules/measurement.h"
 #include "rules/parts_count.h"
 #include "sheet/sheets.h"
+#include "support/parts_count_fixture.h"
 #include "test_support.h"
 #include "view/parts_list.h"
 
 namespace {
 
 // The ten rows of the parts-count bar as pictures of 80 x 18 pixels.
-class PartsCount : public ::testing::Test {
+class PartsCount : public korvan_test::PartsCountFixture {
 protected:
     void SetUp() override {
-        ResetAllSheets();
-        PartsNameSet();
-        PartsUseCount = {};
+        PartsCountFixture::SetUp();
         for (auto& row : Korvan().pctPartsListText) {
             row = std::make_shared<PictureBox>(80, 18);
             row->FontSize = 9;
         }
     }
-    Sheet& S() { return Sheets[0]; }
 };
 
 // Columns of a row that hold ink (not the ground colour).
