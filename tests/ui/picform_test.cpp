@@ -374,29 +374,63 @@ TEST_F(PicFormTest, LeavingTheProgramRunsTheWindowsCloseStepsBeforeTheCloseQuest
     NewSheet(6);
     Lay(kJrStandardSet);
     Sheet& sheet = Sheets[static_cast<size_t>(SheetNo)];
-    sheet.SheetChanged = false;
+    // By the exit command and by the main window's close box; Cancel in the question keeps both.
+    const std::pair<const char*, float> ways[] = {{"mnuEnd", 27}, {"close box", 31}};
+    for (const auto& [way, margin] : ways) {
+        sheet.SheetChanged = false;
+        PICFORM* f = Open();
+        ASSERT_TRUE(f) << way;
+        f->tbKeys["Space"]->trigger();
+        Focus(f->pctSpaceLeft.text, true);
+        f->pctSpaceLeft.text->setText(QString::number(double(margin)));
+        Focus(f->pctSpaceLeft.text, false);
+        std::vector<std::string> asked;
+        const float expected = margin;
+        SetMsgBoxScript([&](const MsgBoxCall& call) {
+            asked.push_back(call.text);
+            // The sheet already holds the picture's margin when it is asked about.
+            EXPECT_FLOAT_EQ(sheet.BlankLeft, expected);
+            return MsgAnswer::Cancel;
+        });
+        if (std::string(way) == "mnuEnd") k->MenuClick("mnuEnd");
+        else k->close();
+        ProcessEvents();
+        SetMsgBoxScript(nullptr);
+        EXPECT_FALSE(PictureFormOpen()) << way;
+        EXPECT_FALSE(asked.empty()) << way;
+        EXPECT_TRUE(exits.empty()) << way;
+        EXPECT_TRUE(k->isVisible()) << way;
+        EXPECT_TRUE(sheet.SheetUsed) << way;
+        EXPECT_TRUE(sheet.SheetChanged) << way;
+        EXPECT_FLOAT_EQ(sheet.BlankLeft, margin) << way;
+    }
+}
+
+TEST_F(PicFormTest, PageSetupByMenuAndKeyEditsThePictureAndTheNextActivationDrawsIt) {
     PICFORM* f = Open();
     ASSERT_TRUE(f);
-    f->tbKeys["Space"]->trigger();
-    Focus(f->pctSpaceLeft.text, true);
-    f->pctSpaceLeft.text->setText("27");
-    Focus(f->pctSpaceLeft.text, false);
-    std::vector<std::string> asked;
-    SetMsgBoxScript([&](const MsgBoxCall& call) {
-        asked.push_back(call.text);
-        // The sheet already holds the picture's margin when it is asked about.
-        EXPECT_FLOAT_EQ(sheet.BlankLeft, 27);
-        return MsgAnswer::Cancel;
-    });
-    k->MenuClick("mnuEnd");
-    ProcessEvents();
-    SetMsgBoxScript(nullptr);
-    EXPECT_FALSE(PictureFormOpen());
-    EXPECT_FALSE(asked.empty());
-    EXPECT_TRUE(exits.empty());
-    EXPECT_TRUE(sheet.SheetUsed);
-    EXPECT_TRUE(sheet.SheetChanged);
-    EXPECT_FLOAT_EQ(sheet.BlankLeft, 27);
+    for (const char* how : {"mnuPage", "Option"}) {
+        PageSetupMode = 0;
+        std::vector<std::pair<int, int>> seen;
+        SetDialogScript([&](QDialog& d) {
+            seen.push_back({PageSetupMode, PageSheetNo});
+            d.close();
+        });
+        if (std::string(how) == "mnuPage") f->MenuClick(how);
+        else f->tbKeys[how]->trigger();
+        SetDialogScript([](QDialog& d) { d.close(); });
+        ASSERT_EQ(seen.size(), 1u) << how;
+        EXPECT_EQ(seen[0], (std::pair<int, int>{1, kPageSlot})) << how;
+        EXPECT_EQ(PageSetupMode, 2) << how;
+        // Every activation from now on lays the page out and draws it again.
+        Page().PrinterOrientation = 2;
+        Blacken();
+        f->Form_Activate();
+        EXPECT_TRUE(Redrawn()) << how;
+        EXPECT_GT(PagePicture().PixelWidth(), PagePicture().PixelHeight()) << how;
+        Page().PrinterOrientation = 1;
+        f->Form_Activate();
+    }
 }
 
 TEST_F(PicFormTest, TheBarsStartAsDesignedMoveByDragAndComeBackThroughTheSettings) {
