@@ -42,6 +42,7 @@
 #include "platform/textfile.h"
 #include "ui/korvan.h"
 #include "ui/option_dialog.h"
+#include "ui/tool_images.h"
 #include "ui/twips.h"
 
 namespace {
@@ -65,6 +66,9 @@ std::map<std::string, QIcon>& ImageList() {
 }
 
 QIcon DrawnKey(const std::string& key) {
+    // The keys the main window has too look the same here.
+    if (key == "Save" || key == "Print" || key == "Copy" || key == "Help") return ToolImage(key);
+    if (key == "End") return ToolImage("Exit");
     QPixmap pm(20, 20);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -81,21 +85,7 @@ QIcon DrawnKey(const std::string& key) {
         p.setBrush(Qt::white);
         p.drawRect(4, 2, 12, 16);
     };
-    if (key == "Save") {
-        p.setBrush(QColor(70, 90, 160));
-        p.drawRect(3, 3, 14, 14);
-        p.setBrush(Qt::white);
-        p.drawRect(6, 3, 8, 5);
-    } else if (key == "Print") {
-        p.setBrush(Qt::white);
-        p.drawRect(5, 3, 10, 8);
-        p.setBrush(QColor(180, 180, 180));
-        p.drawRect(2, 10, 16, 7);
-    } else if (key == "Copy") {
-        p.setBrush(Qt::white);
-        p.drawRect(3, 2, 10, 12);
-        p.drawRect(7, 6, 10, 12);
-    } else if (key == "Option") {
+    if (key == "Option") {
         page();
         p.drawLine(7, 6, 13, 6);
         p.drawLine(7, 10, 13, 10);
@@ -112,11 +102,6 @@ QIcon DrawnKey(const std::string& key) {
     } else if (key == "ScaleIn" || key == "ScaleOut") {
         page();
         text(key == "ScaleIn" ? "+" : "-", 12);
-    } else if (key == "Help") {
-        text("?", 14);
-    } else if (key == "End") {
-        p.drawLine(5, 5, 15, 15);
-        p.drawLine(15, 5, 5, 15);
     } else if (key == "Header" || key == "Footer") {
         page();
         p.setBrush(QColor(60, 60, 60));

@@ -61,6 +61,14 @@ protected:
         if (f) f->Timer1_Timer();
         return f;
     }
+    // The same on a sheet whose header and footer are one of the presets.
+    PICFORM* OpenWithPreset(int preset) {
+        NewSheet(6);
+        Lay(kJrStandardSet);
+        Sheets[static_cast<size_t>(SheetNo)].HeaderNumber = preset;
+        Sheets[static_cast<size_t>(SheetNo)].FooterNumber = preset;
+        return Open();
+    }
     static Sheet& Page() { return Sheets[static_cast<size_t>(kPageSlot)]; }
     static QImage PageImage() { return PagePicture().ToImage(); }
     static int Tw() { return std::max(1, ScreenTwipsX); }
@@ -175,11 +183,7 @@ TEST_F(PicFormTest, TheFirstLayoutPlacesThePageAndScrollingMovesItWithTheMarginB
 }
 
 TEST_F(PicFormTest, HeaderPositionAndColourKeysKeepTheirMenusInStepAndChangeThePage) {
-    NewSheet(6);
-    Lay(kJrStandardSet);
-    Sheets[static_cast<size_t>(SheetNo)].HeaderNumber = 2;
-    Sheets[static_cast<size_t>(SheetNo)].FooterNumber = 2;
-    PICFORM* f = Open();
+    PICFORM* f = OpenWithPreset(2);
     ASSERT_TRUE(f);
     auto inkAbove = [](double twips) {
         const QImage page = PageImage();
@@ -537,11 +541,7 @@ TEST_F(PicFormTest, MarginBoxesReadTypedNumbersFollowTheirSpinBarsAndHoldTheRang
 }
 
 TEST_F(PicFormTest, PicturesOfTheWindowAreSavedForAPersonToLookAt) {
-    NewSheet(6);
-    Lay(kJrStandardSet);
-    Sheets[static_cast<size_t>(SheetNo)].HeaderNumber = 3;
-    Sheets[static_cast<size_t>(SheetNo)].FooterNumber = 3;
-    PICFORM* f = Open();
+    PICFORM* f = OpenWithPreset(3);
     ASSERT_TRUE(f);
     const std::filesystem::path folder = std::filesystem::path(OutputDir()) / "picform";
     std::filesystem::create_directories(folder);
