@@ -5,6 +5,7 @@
 
 #include "sheet/sheets.h"
 #include "catalogue/part_size.h"
+#include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/program_folders.h"
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     ScreenTwipsX = ScreenTwipsY = 15;
     ProgramDirectory = KORVAN_DATA_DIR;
     if (!PartsSizeLoad()) return 1;
+    // No case may wait on a dialog: every message box is answered at once and kept, so a case
+    // can report it.
+    SetMsgBoxScript([](const MsgBoxCall&) { return MsgAnswer::OK; });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,21 +1,31 @@
-// The editing engine on long chains: laying parts one by one, an insert that places the whole
-// chain again, the redraw of a course and an undo.
+// The editing engine on long chains, each case with the redraw a user sees after it: the clear
+// of the bench picture (the floor every redraw stands on), the redraw of a course, an insert
+// after the first part (the whole chain placed again), an append to a long chain, an undo, a
+// part change near the head, and a course document read and written. One run gives every
+// ratio the targets are stated in.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
+#include "document/course_file.h"
 #include "sheet/sheets.h"
-#include "catalogue/placement.h"
-#include "catalogue/turning.h"
+#include "editing/parts_place.h"
 #include "catalogue/record.h"
+#include "catalogue/turning.h"
 #include "editing/append.h"
 #include "editing/chain_edit.h"
+#include "editing/turn_change.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
+#include "platform/msgbox.h"
 #include "platform/picture.h"
 #include "view/course_redraw.h"
 #include "view/sheet_view.h"
-#include "editing/parts_place.h"
 
 namespace {
+
+void SetEditMode(const char* mode);
 
 // A Jr sheet at scale 1/10 on a 3.6 m by 2.7 m room, in Normal mode.
 PictureBox& FreshSheet() {
@@ -25,14 +35,18 @@ PictureBox& FreshSheet() {
     s.SheetUsed = true;
     s.CircuitType = 6;
     s.CourseScale = 0.1f;
+    s.RoomWidth = 3.6f;
+    s.RoomHeight = 2.7f;
     ActiveCircuit = 6;
-    KorvanState& k = Korvan();
-    k.tlbEditMode.Buttons("Normal").Value = 1;
-    k.tlbEditMode.Buttons("Edit").Value = 0;
-    k.tlbEditMode.Buttons("Insert").Value = 0;
+    SetEditMode("Normal");
     PictureBox& pic = CoursePicture(0);
     pic.Resize(1382, 1037);
     return pic;
+}
+
+void SetEditMode(const char* mode) {
+    KorvanState& k = Korvan();
+    for (const char* key : {"Normal", "Edit", "Insert"}) k.tlbEditMode.Buttons(key).Value = std::string(key) == mode;
 }
 
 // The i-th part of a course that runs round a loop of two straights and eight curves again and
@@ -56,6 +70,29 @@ void BuildCourse(int n) {
     }
 }
 
+// A fresh sheet holding an n-part course, drawn once.
+PictureBox& SheetWithCourse(int n) {
+    PictureBox& pic = FreshSheet();
+    BuildCourse(n);
+    CourseRedraw(pic, true);
+    return pic;
+}
+
+std::string BenchFile(int n) {
+    return (std::filesystem::temp_directory_path() / ("korvan_bench_" + std::to_string(n) + ".KVL")).string();
+}
+
+void BM_PictureClear(benchmark::State& state) {
+    PictureBox& pic = FreshSheet();
+    for (auto _ : state) pic.Cls();
+}
+
+void BM_CourseRedraw(benchmark::State& state) {
+    PictureBox& pic = SheetWithCourse(static_cast<int>(state.range(0)));
+    for (auto _ : state) CourseRedraw(pic, true);
+}
+
+// Laying a whole course part by part, each with its redraw.
 void BM_AppendParts(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     FreshSheet();
@@ -71,35 +108,49 @@ void BM_AppendParts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void BM_InsertAtHead(benchmark::State& state) {
+// One part appended behind an n-part course, its redraw included.
+void BM_AppendAtLength(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
-    FreshSheet();
-    BuildCourse(n);
-    const PartChain course = Sheets[0].CourseParts;
-    Korvan().tlbEditMode.Buttons("Normal").Value = 0;
-    Korvan().tlbEditMode.Buttons("Insert").Value = 1;
+    SheetWithCourse(n);
     for (auto _ : state) {
         state.PauseTiming();
-        Sheets[0].CourseParts = course;
-        Sheets[0].InsertIndex = 0;
-        PlaceKind = 1;
-        PlaceDirection = 1;
+        Sheets[0].CourseParts[static_cast<size_t>(n)].clear();
+        ChoosePart(n);
         state.ResumeTiming();
-        PartsInsert(true);  // every part behind the first is placed again
+        PartsAdd(true);
     }
 }
 
-void BM_CourseRedraw(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    PictureBox& pic = FreshSheet();
-    BuildCourse(n);
-    for (auto _ : state) CourseRedraw(pic, true);
+// An edit in Insert mode at the insertion point after part insertAfter, on the n-part course
+// given back whole before every round: prepare() sets what the edit takes, edit() is timed.
+template <class Prepare, class Edit>
+void InsertModeEdit(benchmark::State& state, int insertAfter, Prepare prepare, Edit edit) {
+    SheetWithCourse(static_cast<int>(state.range(0)));
+    const PartChain course = Sheets[0].CourseParts;
+    SetEditMode("Insert");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Sheets[0].CourseParts = course;
+        Sheets[0].InsertIndex = insertAfter;
+        prepare();
+        state.ResumeTiming();
+        edit();
+    }
+}
+
+// One part inserted after the first, so every part behind it is placed again.
+void BM_InsertAtHead(benchmark::State& state) {
+    InsertModeEdit(
+        state, 0,
+        [] {
+            PlaceKind = 1;
+            PlaceDirection = 1;
+        },
+        [] { PartsInsert(true); });
 }
 
 void BM_UndoRestore(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    FreshSheet();
-    BuildCourse(n);
+    SheetWithCourse(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         UndoSave();
@@ -108,9 +159,57 @@ void BM_UndoRestore(benchmark::State& state) {
     }
 }
 
+// The part change (right) of the second part in Insert mode: the part is exchanged and every
+// part behind it placed again.
+void BM_PartChange(benchmark::State& state) {
+    InsertModeEdit(
+        state, 1,
+        [] {
+            Sheets[0].UndoDepth = 0;
+            ChangeCycleState = 0;
+        },
+        [] { PartsChangeRight(); });
+}
+
+// A current-format document of n parts read into the sheet, with its redraw.
+void BM_CourseOpen(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SheetWithCourse(n);
+    const std::string path = BenchFile(n);
+    if (!CourseWriteSheet(0, path)) {
+        state.SkipWithError("the bench document could not be written");
+        return;
+    }
+    ClearMsgBoxHistory();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Sheets[0].SheetChanged = false;
+        state.ResumeTiming();
+        CourseLoad(path);
+    }
+    if (!MsgBoxHistory().empty()) state.SkipWithError(MsgBoxHistory().front().text.c_str());
+    else if (ChainLength(Sheets[0].CourseParts) != n) state.SkipWithError("the document did not read back whole");
+    std::filesystem::remove(path);
+}
+
+// A current-format document of n parts written.
+void BM_CourseSave(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    SheetWithCourse(n);
+    const std::string path = BenchFile(n);
+    for (auto _ : state)
+        if (!CourseWriteSheet(0, path)) state.SkipWithError("the bench document could not be written");
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 
-BENCHMARK(BM_AppendParts)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InsertAtHead)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureClear)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CourseRedraw)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InsertAtHead)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendAtLength)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRestore)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PartChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseOpen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CourseSave)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppendParts)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,42 @@ std::string_view Field(std::string_view record, size_t first, size_t last) {
 }
 
 int FieldInt(std::string_view record, size_t first, size_t last) {
-    return CLng(Val(Field(record, first, last)));
+    const std::string_view f = Field(record, first, last);
+    // Digits alone (what the program writes) read at once; anything else the way Val reads it.
+    if (!f.empty() && f.size() <= 5 && std::all_of(f.begin(), f.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int v = 0;
+        for (char c : f) v = v * 10 + (c - '0');
+        return v;
+    }
+    return CLng(Val(f));
+}
+
+// A coordinate field read as Val reads it. A field of an optional minus, digits and at most
+// one point, with no more than 15 digits, is the whole number of its digits divided by a power
+// of ten: both exact in double, so the quotient is the correctly rounded value, as strtod
+// gives it. Anything else goes through Val.
+double CoordValue(std::string_view f) {
+    static constexpr double kTens[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    size_t i = 0;
+    const bool negative = !f.empty() && f[0] == '-';
+    if (negative) i = 1;
+    long long mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < f.size(); ++i) {
+        const char c = f[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || digits >= 15) return Val(f);
+        mantissa = mantissa * 10 + (c - '0');
+        ++digits;
+        if (point) ++decimals;
+    }
+    if (digits == 0) return Val(f);
+    const double v = double(mantissa) / kTens[decimals];
+    return negative ? -v : v;
 }
 
 // Headings of straights, lane changes, waves and banks entered by their first joint: by the
@@ -94,8 +129,56 @@ int RecordPartGroup(std::string_view record) { return FieldInt(record, 1, 2); }
 int RecordDrawCode(std::string_view record) { return FieldInt(record, 2, 3); }
 int RecordPartCode(std::string_view record) { return FieldInt(record, 2, 4); }
 int RecordHead(std::string_view record) { return FieldInt(record, 1, 5); }
-float RecordX(std::string_view record) { return static_cast<float>(Val(Field(record, 6, 13))); }
-float RecordY(std::string_view record) { return static_cast<float>(Val(Field(record, 14, 21))); }
+float RecordX(std::string_view record) { return static_cast<float>(CoordValue(Field(record, 6, 13))); }
+float RecordY(std::string_view record) { return static_cast<float>(CoordValue(Field(record, 14, 21))); }
+
+bool CoordFieldHundredths(std::string_view record, size_t at, long long& hundredths) {
+    if (record.size() < at + 8) return false;
+    const char* f = record.data() + at;
+    const bool negative = f[0] == '-';
+    long long v = 0;
+    for (int i = negative ? 1 : 0; i < 8; ++i) {
+        if (i == 5) {
+            if (f[i] != '.') return false;
+            continue;
+        }
+        if (f[i] < '0' || f[i] > '9') return false;
+        v = v * 10 + (f[i] - '0');
+    }
+    if (negative && v == 0) return false;   // never written: zero has no sign
+    hundredths = negative ? -v : v;
+    return hundredths >= kCoordExactLow && hundredths <= kCoordExactHigh;
+}
+
+void WriteCoordField(std::string& record, size_t at, long long hundredths) {
+    if (record.size() < at + 8) return;
+    char* f = record.data() + at;
+    long long v = hundredths < 0 ? -hundredths : hundredths;
+    int first = 0;
+    if (hundredths < 0) {
+        f[0] = '-';
+        first = 1;
+    }
+    for (int i = 7; i >= first; --i) {
+        if (i == 5) {
+            f[i] = '.';
+            continue;
+        }
+        f[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+}
+
+RecordNumbers ReadRecordNumbers(std::string_view record) {
+    RecordNumbers n;
+    n.partGroup = RecordPartGroup(record);
+    n.drawCode = RecordDrawCode(record);
+    n.circuitIndex = RecordCircuitIndex(record);
+    n.tier = RecordTier(record);
+    n.x = RecordX(record);
+    n.y = RecordY(record);
+    return n;
+}
 
 int CircuitIndex(int circuitDigit) { return circuitDigit == 6 ? 1 : 0; }
 int RecordCircuitIndex(std::string_view record) { return CircuitIndex(RecordCircuitDigit(record)); }

@@ -11,6 +11,7 @@
 #include "sheet/sheets.h"
 #include "document/trim.h"
 #include "catalogue/placement.h"
+#include "editing/place_run.h"
 #include "catalogue/record.h"
 #include "editing/command_state.h"
 #include "editing/scale_list.h"
@@ -274,6 +275,28 @@ void OldPartsConvert() {
     bool reversed = false;
     const std::vector<OldPart> parts = OldPartsFromChain(s.CourseParts, &reversed);
     for (auto& record : s.CourseParts) record.clear();
+    // Placed in one pass from the second part to the one before the last, the last with the
+    // drawing; a part of a kind or direction beyond one digit keeps the part-by-part way, whose
+    // placement refuses it.
+    const bool digits = std::all_of(parts.begin(), parts.end(), [](const OldPart& p) {
+        return p.kind >= 0 && p.kind <= 9 && p.direction >= 0 && p.direction <= 9;
+    });
+    if (digits && parts.size() > 2) {
+        PlaceKind = parts[0].kind;
+        PlaceDirection = parts[0].direction;
+        if (reversed)
+            s.CourseParts[0] = "1" + std::to_string(parts[0].kind) + std::to_string(parts[0].direction) + "10" +
+                               "00000.00" + "00000.00";
+        else
+            PartsPlace(false, true);
+        std::vector<int> codes;
+        for (size_t i = 1; i + 1 < parts.size(); ++i) codes.push_back(parts[i].kind * 100 + parts[i].direction * 10);
+        PartsPlaceRun(1, codes);
+        PlaceKind = parts.back().kind;
+        PlaceDirection = parts.back().direction;
+        PartsPlace(true, true);
+        return;
+    }
     for (size_t i = 0; i < parts.size(); ++i) {
         PlaceKind = parts[i].kind;
         PlaceDirection = parts[i].direction;

@@ -1,6 +1,7 @@
 #include "editing/chain_edit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "catalogue/record.h"
 #include "catalogue/turning.h"
@@ -8,6 +9,7 @@
 #include "editing/command_state.h"
 #include "editing/parts_place.h"
 #include "editing/edit_common.h"
+#include "editing/place_run.h"
 #include "editing/undo.h"
 #include "platform/controls.h"
 #include "rules/measurement.h"
@@ -70,8 +72,8 @@ void PartsHoldReplace(int last, int circuitIndex) {
     const int angle = last >= 0 ? PartsTurnAngle(RecordPartCode(ChainRecord(sheet.CourseParts, last)),
                                                  RecordPartCode(hold[0]))
                                 : 0;
-    bool placed = false;
     bool wroteFirst = false;
+    std::vector<int> codes;
     for (int i = 0; i < kMaxParts && !RecordEmpty(hold[static_cast<size_t>(i)]); ++i) {
         const int index = last + 1 + i;
         if (index >= kMaxParts) break;  // no room behind a full chain; the callers keep it from here
@@ -81,11 +83,13 @@ void PartsHoldReplace(int last, int circuitIndex) {
             WriteFirstRecord(sheet, t);
             wroteFirst = true;
         } else {
-            PartsPlace(false, true);
-            placed = true;
+            codes.push_back(t);
         }
     }
-    if (wroteFirst && !placed) CourseDataCalc();
+    if (!codes.empty())
+        PartsPlaceRun(std::max(last + 1, 1), codes);
+    else if (wroteFirst)
+        CourseDataCalc();
 }
 
 void PartsInsert(bool screening) {
@@ -174,6 +178,7 @@ void PartsPaste() {
     const int angle = s > 0 ? PartsTurnAngle(RecordPartCode(sheet.CourseParts[static_cast<size_t>(s - 1)]),
                                              RecordPartCode(clip[0]))
                             : 0;
+    std::vector<int> codes;
     for (int i = 0; i < m; ++i) {
         const int t = TurnedCode(RecordPartCode(clip[static_cast<size_t>(i)]), angle);
         SetPending(t);
@@ -183,9 +188,10 @@ void PartsPaste() {
             WriteFirstRecord(sheet, t);
             if (m == 1 && held == 0) CourseDataCalc();
         } else {
-            PartsPlace(false, true);
+            codes.push_back(t);
         }
     }
+    if (!codes.empty()) PartsPlaceRun(std::max(s, 1), codes);
     if (held > 0) PartsHoldReplace(s + m - 1, c);
     sheet.SheetChanged = true;
     SheetNotify(SheetNo, SheetChange::Chain);

@@ -8,6 +8,7 @@
 #include "editing/chain_edit.h"
 #include "editing/command_state.h"
 #include "editing/edit_common.h"
+#include "editing/place_run.h"
 #include "editing/undo.h"
 #include "rules/measurement.h"
 #include "sheet/sheet_notice.h"
@@ -31,8 +32,16 @@ void SetPending(int kind, int direction) {
 
 // Takes part p away and appends the pending part in its place (right after part p - 1, or at
 // the origin when p is 0). An index outside the chain only appends at its end.
+// In Insert mode the parts behind are arranged and the course drawn right after, so the
+// course with its old parts still behind the new one is not drawn first.
 void ReplacePart(Sheet& sheet, int p) {
     if (p >= 0 && p < kMaxParts) sheet.CourseParts[static_cast<size_t>(p)].clear();
+    if (InsertModeOn()) {
+        PartsPlace(false, true);
+        PasteButtonCheck();
+        SheetNotify(SheetNo, SheetChange::Palette);
+        return;
+    }
     PartsAdd(true);
 }
 
@@ -78,27 +87,26 @@ void CourseTurn(int angle, int first) {
     UndoSave();
     if (first < 0) first = 0;
     if (first < kMaxParts && !RecordEmpty(sheet.CourseParts[static_cast<size_t>(first)])) sheet.SheetChanged = true;
+    // Every part from first on turned, each placed anew behind the one before it; the parts not
+    // yet placed stay in the chain until their turn.
+    std::vector<int> codes;
     for (int i = first; i < kMaxParts && !RecordEmpty(sheet.CourseParts[static_cast<size_t>(i)]); ++i) {
-        std::string& rec = sheet.CourseParts[static_cast<size_t>(i)];
-        int t = PartsCodeTurn(RecordPartCode(rec), angle);
-        if (t == 0) t = RecordPartCode(rec);
-        rec.clear();
-        SetPending(t / 100, (t / 10) % 10);
-        // The last part of the chain is the one with a blank record behind it, or record 1000.
-        const bool lastPart = i + 1 >= kMaxParts || RecordEmpty(sheet.CourseParts[static_cast<size_t>(i + 1)]);
-        if (i == 0) {
-            rec = MakeRecord(sheet.CircuitType, t / 100, (t / 10) % 10, t % 10, 0, 0, 0);
-            if (lastPart) {
-                CourseDataCalc();
-                SheetNotify(SheetNo, SheetChange::Chain);
-                break;
-            }
-        } else if (lastPart) {
-            PartsPlace(true, true);
-            break;
-        } else {
-            PartsPlace(false, true);
+        const int code = RecordPartCode(sheet.CourseParts[static_cast<size_t>(i)]);
+        const int t = PartsCodeTurn(code, angle);
+        codes.push_back(t != 0 ? t : code);
+    }
+    if (!codes.empty()) {
+        size_t from = 0;
+        if (first == 0) {
+            const int t = codes[0];
+            SetPending(t / 100, (t / 10) % 10);
+            sheet.CourseParts[0] = MakeRecord(sheet.CircuitType, t / 100, (t / 10) % 10, t % 10, 0, 0, 0);
+            if (codes.size() == 1) CourseDataCalc();
+            from = 1;
         }
+        if (from < codes.size())
+            PartsPlaceRun(std::max(first, 1), std::vector<int>(codes.begin() + static_cast<long>(from), codes.end()));
+        SheetNotify(SheetNo, SheetChange::Chain);
     }
     ProgressEnd();
 }

@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -28,8 +29,15 @@ constexpr FontAlias kAliases[] = {
 
 constexpr const char* kFallback = "IPAPGothic";
 
+// Asking the font database goes through fontconfig's substitution every time, which costs more
+// than drawing a course; the fonts installed do not change while the program runs.
 bool Installed(const QString& family) {
-    return QFontDatabase::hasFamily(family);
+    static QHash<QString, bool> known;
+    auto it = known.constFind(family);
+    if (it != known.constEnd()) return it.value();
+    const bool installed = QFontDatabase::hasFamily(family);
+    known.insert(family, installed);
+    return installed;
 }
 
 }  // namespace

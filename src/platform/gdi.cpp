@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <unordered_map>
 #include <variant>
 
 // Pens and brushes live in one table keyed by handle. Two stock objects never leave it: the
@@ -17,10 +17,13 @@ constexpr HGDIOBJ kStockHollowBrush = 2;
 constexpr HGDIOBJ kFirstHandle = 16;
 
 struct ObjectTable {
-    std::map<HGDIOBJ, GdiObject> objects;
-    std::map<HGDIOBJ, bool> targetOwned;   // handles owned by a drawing target
+    // Hashed: every part drawn makes and deletes five objects and looks its pen up at every
+    // primitive.
+    std::unordered_map<HGDIOBJ, GdiObject> objects;
+    std::unordered_map<HGDIOBJ, bool> targetOwned;   // handles owned by a drawing target
     HGDIOBJ next = kFirstHandle;
     ObjectTable() {
+        objects.reserve(256);
         objects[kStockBlackPen] = GdiPen{PS_SOLID, 1, 0};
         objects[kStockHollowBrush] = GdiBrush{true, 0};
     }
@@ -248,15 +251,35 @@ void RasterDC::RasterLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Color 
     iHi = std::min<int64_t>(iHi, n - 1);
     const int64_t minorStart = xMajor ? y0 : x0;
     const int mss = xMajor ? sy : sx;
+    const int64_t minorLimit = xMajor ? height_ : width_;
+    auto put = [&](int64_t major, int64_t mc) {
+        if (mc < 0 || mc >= minorLimit) return;
+        if (xMajor)
+            pixels_[size_t(mc) * size_t(width_) + size_t(major)] = color & 0xFFFFFF;
+        else
+            pixels_[size_t(major) * size_t(width_) + size_t(mc)] = color & 0xFFFFFF;
+    };
+    if (iLo > iHi) return;
+    if (n < (int64_t(1) << 30) && minor <= n && std::llabs(minorStart) < (int64_t(1) << 40)) {
+        // The same offsets stepped: floor((2 i minor + n) / 2n) grows by 0 or 1 a step.
+        const int64_t twoN = 2 * n, twoMinor = 2 * minor;
+        const int64_t start = 2 * iLo * minor + n;
+        int64_t off = start / twoN, rem = start % twoN;
+        for (int64_t i = iLo; i <= iHi; ++i) {
+            put(m0 + ms * i, minorStart + mss * off);
+            rem += twoMinor;
+            if (rem >= twoN) {
+                rem -= twoN;
+                ++off;
+            }
+        }
+        return;
+    }
     for (int64_t i = iLo; i <= iHi; ++i) {
         const Wide off = FloorDiv(Wide(2) * Wide(i) * Wide(minor) + Wide(n), Wide(2) * Wide(n));
         const Wide mc = Wide(minorStart) + Wide(mss) * off;
-        const int64_t major = m0 + ms * i;
-        if (xMajor) {
-            if (mc >= 0 && mc < height_) SetPixel(int(major), int(mc), color);
-        } else {
-            if (mc >= 0 && mc < width_) SetPixel(int(mc), int(major), color);
-        }
+        if (mc < 0 || mc >= minorLimit) continue;
+        put(m0 + ms * i, int64_t(mc));
     }
 }
 
@@ -267,49 +290,10 @@ void RasterDC::DoLineTo(int x, int y) {
     position_ = POINTAPI{x, y};
 }
 
-// Odd-even fill: on row y, an edge counts when y lies in [its top, its bottom) (horizontal edges
-// never count), crossing at the exact rational x; pixels from the ceiling of a left crossing up
-// to, but not including, the ceiling of the next crossing are filled. That is the top-left rule:
-// a rectangle (0,0)-(10,10) fills pixels 0 to 9, and the pen's outline then covers the edges.
 void RasterDC::DoPolygon(const POINTAPI* points, int count) {
     if (!pixels_ || count < 2) return;
     const GdiBrush& brush = EffectiveBrush(brush_);
-    if (!brush.hollow && width_ > 0 && height_ > 0) {
-        int64_t yMin = points[0].y, yMax = points[0].y;
-        for (int i = 1; i < count; ++i) {
-            yMin = std::min<int64_t>(yMin, points[i].y);
-            yMax = std::max<int64_t>(yMax, points[i].y);
-        }
-        const int64_t rowFrom = std::max<int64_t>(yMin, 0);
-        const int64_t rowTo = std::min<int64_t>(yMax, height_);   // exclusive
-        std::vector<int64_t> xs;
-        xs.reserve(size_t(count));
-        for (int64_t y = rowFrom; y < rowTo; ++y) {
-            xs.clear();
-            for (int i = 0; i < count; ++i) {
-                const POINTAPI& a = points[i];
-                const POINTAPI& b = points[(i + 1) % count];
-                if (a.y == b.y) continue;
-                const POINTAPI& top = a.y < b.y ? a : b;
-                const POINTAPI& bot = a.y < b.y ? b : a;
-                if (y < top.y || y >= bot.y) continue;
-                // x = top.x + (y - top.y) * (bot.x - top.x) / (bot.y - top.y), rounded up.
-                const Wide num = Wide(y - top.y) * Wide(int64_t(bot.x) - top.x);
-                const Wide den = Wide(int64_t(bot.y) - top.y);
-                const Wide xc = Wide(top.x) + CeilDiv(num, den);
-                // Clamp to just outside the buffer: what lies beyond fills nothing anyway.
-                const Wide lo = -1, hi = Wide(width_) + 1;
-                xs.push_back(int64_t(xc < lo ? lo : (xc > hi ? hi : xc)));
-            }
-            std::sort(xs.begin(), xs.end());
-            for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-                const int64_t from = std::max<int64_t>(xs[k], 0);
-                const int64_t to = std::min<int64_t>(xs[k + 1], width_);
-                uint32_t* row = pixels_ + size_t(y) * size_t(width_);
-                for (int64_t x = from; x < to; ++x) row[x] = brush.color;
-            }
-        }
-    }
+    if (!brush.hollow && width_ > 0 && height_ > 0) FillPolygon(points, count, brush.color);
     const GdiPen& pen = EffectivePen(pen_);
     if (pen.style == PS_NULL) return;
     for (int i = 0; i < count; ++i) {
@@ -324,12 +308,117 @@ void RasterDC::DoPolygon(const POINTAPI* points, int count) {
 }
 
 namespace {
+
+// One edge of a polygon for the odd-even fill, crossing row y (top <= y < bottom) at
+// x = xTop + ceil((y - top) * dx / dy). The ceiling is stepped row by row: with -dx = q dy + r
+// (0 <= r < dy), ceil(k dx / dy) = -(k q + floor(k r / dy)).
+struct FillEdge {
+    int64_t top, bottom, xTop, dy;
+    int64_t q, r;          // -dx = q dy + r
+    int64_t k = -1;        // the row step the state below holds
+    int64_t fq = 0, fr = 0;   // floor(k r / dy) and its remainder
+    int64_t At(int64_t y) {
+        const int64_t want = y - top;
+        if (want != k + 1 || k < 0) {
+            const int64_t prod = want * r;   // both below 2^30: no overflow
+            fq = prod / dy;
+            fr = prod % dy;
+        } else {
+            fr += r;
+            if (fr >= dy) {
+                fr -= dy;
+                ++fq;
+            }
+        }
+        k = want;
+        return xTop - (k * q + fq);
+    }
+};
+
+}  // namespace
+
+// Odd-even fill: on row y, an edge counts when y lies in [its top, its bottom) (horizontal edges
+// never count), crossing at the exact rational x; pixels from the ceiling of a left crossing up
+// to, but not including, the ceiling of the next crossing are filled. That is the top-left rule:
+// a rectangle (0,0)-(10,10) fills pixels 0 to 9, and the pen's outline then covers the edges.
+// Only the rows and columns of the buffer are visited: a polygon off the picture costs nothing.
+void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
+    int64_t yMin = points[0].y, yMax = points[0].y, xMin = points[0].x, xMax = points[0].x;
+    for (int i = 1; i < count; ++i) {
+        yMin = std::min<int64_t>(yMin, points[i].y);
+        yMax = std::max<int64_t>(yMax, points[i].y);
+        xMin = std::min<int64_t>(xMin, points[i].x);
+        xMax = std::max<int64_t>(xMax, points[i].x);
+    }
+    const int64_t rowFrom = std::max<int64_t>(yMin, 0);
+    const int64_t rowTo = std::min<int64_t>(yMax, height_);   // exclusive
+    if (rowFrom >= rowTo || xMax <= 0 || xMin > width_) return;
+    // Coordinates reach the fill within +-2^31; the stepped form needs sides below 2^30.
+    const bool stepped = yMax - yMin < (int64_t(1) << 30) && xMax - xMin < (int64_t(1) << 30);
+    std::vector<FillEdge> edges;
+    edges.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const POINTAPI& a = points[i];
+        const POINTAPI& b = points[(i + 1) % count];
+        if (a.y == b.y) continue;
+        const POINTAPI& top = a.y < b.y ? a : b;
+        const POINTAPI& bot = a.y < b.y ? b : a;
+        if (bot.y <= rowFrom || top.y >= rowTo) continue;
+        FillEdge e;
+        e.top = top.y;
+        e.bottom = bot.y;
+        e.xTop = top.x;
+        e.dy = int64_t(bot.y) - top.y;
+        const int64_t ndx = -(int64_t(bot.x) - top.x);
+        e.q = ndx / e.dy;
+        e.r = ndx % e.dy;
+        if (e.r < 0) {
+            e.r += e.dy;
+            --e.q;
+        }
+        edges.push_back(e);
+    }
+    std::vector<int64_t> xs;
+    xs.reserve(edges.size());
+    for (int64_t y = rowFrom; y < rowTo; ++y) {
+        xs.clear();
+        for (FillEdge& e : edges) {
+            if (y < e.top || y >= e.bottom) continue;
+            int64_t xc;
+            if (stepped) {
+                xc = e.At(y);
+            } else {
+                const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
+                xc = int64_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
+            }
+            // Clamp to just outside the buffer: what lies beyond fills nothing anyway.
+            xs.push_back(std::clamp<int64_t>(xc, -1, int64_t(width_) + 1));
+        }
+        // Insertion sort: a row crosses a handful of edges.
+        for (size_t i = 1; i < xs.size(); ++i)
+            for (size_t j = i; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
+        uint32_t* row = pixels_ + size_t(y) * size_t(width_);
+        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+            const int64_t from = std::max<int64_t>(xs[k], 0);
+            const int64_t to = std::min<int64_t>(xs[k + 1], width_);
+            if (from < to) std::fill(row + from, row + to, color);
+        }
+    }
+}
+
+namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
 constexpr double kAngleEps = 1e-9;
 // Whole pixel of a real coordinate, or nothing when it is too far out to matter.
 bool PixelOf(double v, int64_t& out) {
     if (!(std::fabs(v) < 4e9)) return false;
-    out = std::llround(v);
+    // llround without the library call: the whole part, and a step away from zero when the
+    // part left over (exact below 2^52) is a half or more.
+    int64_t t = static_cast<int64_t>(v);
+    const double rest = v - static_cast<double>(t);
+    if (rest >= 0.5) ++t;
+    else if (rest <= -0.5) --t;
+    out = t;
     return true;
 }
 }  // namespace
@@ -343,12 +432,150 @@ void RasterDC::DoArc(int left, int top, int right, int bottom, int xStart, int y
     const double l = std::min(left, right), r = std::max(left, right);
     const double t = std::min(top, bottom), b = std::max(top, bottom);
     const double cx = (l + r) / 2.0, cy = (t + b) / 2.0;
-    const double a0 = std::atan2(-(double(yStart) - cy), double(xStart) - cx);
-    const double a1 = std::atan2(-(double(yEnd) - cy), double(xEnd) - cx);
+    const double ax = double(xStart) - cx, ay = -(double(yStart) - cy);
+    const double bx = double(xEnd) - cx, by = -(double(yEnd) - cy);
+    const double rx = (r - l) / 2.0, ry = (b - t) / 2.0;
+    if (RasterArcBetweenRays(cx, cy, rx, ry, ax, ay, bx, by, pen.color)) return;
+    const double a0 = std::atan2(ay, ax);
+    const double a1 = std::atan2(by, bx);
     // Start and end rays that coincide give the whole ellipse.
     const double d = std::fmod(a1 - a0 + 2 * kTwoPi, kTwoPi);
     const bool whole = d < 1e-12 || d > kTwoPi - 1e-12;
-    RasterEllipse(cx, cy, (r - l) / 2.0, (b - t) / 2.0, a0, a1, whole, pen.color);
+    RasterEllipse(cx, cy, rx, ry, a0, a1, whole, pen.color);
+}
+
+// The pixels RasterEllipse gives an arc, found without an angle per pixel. Whether a pixel's
+// direction P lies counter-clockwise from ray A to ray B is decided by the signs of cross
+// products. All vectors are multiples of a half pixel, so the products are exact; below 8192
+// pixels a side, a direction that is not on a ray is more than 3.7e-9 radians off it, so the
+// sign test agrees with the angle test and its 1e-9 tolerance on every pixel.
+//
+// Each of the four tracing passes (along x above and below the centre, along y left and right
+// of it) is cut where the rays cross the ellipse; a stretch between cuts is wholly inside or
+// wholly outside the angle range, judged at its middle. Only the inside stretches and a margin
+// around every cut are traced, each pixel still tested; a pixel rounds at most half a pixel off
+// the curve, which the margin covers many times over.
+bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, double ax, double ay, double bx,
+                                    double by, Color color) {
+    constexpr double kExact = 8192;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !(rx > 0) || !(ry > 0)) return false;
+    if (rx > kExact || ry > kExact || ax * ax + ay * ay > kExact * kExact || bx * bx + by * by > kExact * kExact)
+        return false;
+    if ((ax == 0 && ay == 0) || (bx == 0 && by == 0)) return false;
+    const double lo = std::min(rx, ry), hi = std::max(rx, ry);
+    if (lo < 2 || hi > 4 * lo) return false;   // small or thin: the plain trace is cheap and safe
+    if (!pixels_ || width_ <= 0 || height_ <= 0) return true;
+    // Off the picture: nothing to trace.
+    if (cx + rx < -1 || cx - rx > width_ + 1 || cy + ry < -1 || cy - ry > height_ + 1) return true;
+
+    const double crossAB = ax * by - ay * bx;
+    const double dotAB = ax * bx + ay * by;
+    // Rays of one direction give the whole ellipse (the angles within 1e-12 of each other).
+    if (crossAB == 0 && dotAB > 0) return false;
+    auto inside = [&](double px, double py) {   // px, py: from the centre, y up
+        if (crossAB > 0) return ax * py - ay * px >= 0 && px * by - py * bx >= 0;
+        if (crossAB < 0) return !(bx * py - by * px > 0 && px * ay - py * ax > 0);
+        if (dotAB < 0) return ax * py - ay * px >= 0;
+        return true;
+    };
+    auto plot = [&](double px, double py) {
+        int64_t ix, iy;
+        if (!PixelOf(px, ix) || !PixelOf(py, iy)) return;
+        if (ix < 0 || iy < 0 || ix >= width_ || iy >= height_) return;
+        const double vx = double(ix) - cx, vy = -(double(iy) - cy);
+        bool in;
+        if (vx == 0 && vy == 0) {
+            // The centre itself has no direction: the angle test's own answer.
+            const double a0 = std::atan2(ay, ax);
+            const double a0n = std::fmod(std::fmod(a0, kTwoPi) + kTwoPi, kTwoPi);
+            const double span = std::fmod(std::fmod(std::atan2(by, bx) - a0, kTwoPi) + 2 * kTwoPi, kTwoPi);
+            const double d = std::fmod(std::atan2(vy, vx) - a0n + 2 * kTwoPi, kTwoPi);
+            in = d <= span + kAngleEps || d >= kTwoPi - kAngleEps;
+        } else {
+            in = inside(vx, vy);
+        }
+        if (in) pixels_[size_t(iy) * size_t(width_) + size_t(ix)] = color & 0xFFFFFF;
+    };
+
+    // Where each ray meets the ellipse (screen coordinates).
+    const double sA = 1 / std::sqrt((ax / rx) * (ax / rx) + (ay / ry) * (ay / ry));
+    const double sB = 1 / std::sqrt((bx / rx) * (bx / rx) + (by / ry) * (by / ry));
+    const double qax = cx + ax * sA, qay = cy - ay * sA, qbx = cx + bx * sB, qby = cy - by * sB;
+    const double margin = 3 * (hi / lo) * (hi / lo) + 2;
+
+    // Where a ray crosses the ellipse along a pass, and whether that is near the pass at all:
+    // a ray crosses the ellipse once, so the passes far from its crossing never meet it.
+    struct Cut {
+        double t;
+        bool near;
+    };
+    // One pass along t from t0 to t1 (whole pixels, unclipped), clipped to [c0, c1]; at(t)
+    // gives the curve's point (screen coordinates) and its pixel is plotted by trace(t).
+    auto pass = [&](double t0, double t1, double c0, double c1, Cut cutA, Cut cutB, auto at, auto trace) {
+        const double from = std::max(t0, c0), to = std::min(t1, c1);
+        if (from > to) return;
+        // The ends of the pass split it without a margin of their own: a ray crossing near an
+        // end is one of the cuts.
+        double cuts[4] = {t0, t1, t0, t1};
+        if (cutA.near) cuts[2] = cutA.t;
+        if (cutB.near) cuts[3] = cutB.t;
+        std::sort(cuts, cuts + 4);
+        std::pair<double, double> spans[7];
+        int count = 0;
+        for (const Cut& c : {cutA, cutB})
+            if (c.near && c.t >= t0 - margin && c.t <= t1 + margin) spans[count++] = {c.t - margin, c.t + margin};
+        for (int i = 0; i + 1 < 4; ++i) {
+            const double u = std::max(cuts[i], t0), w = std::min(cuts[i + 1], t1);
+            if (!(u < w)) continue;
+            double px, py;
+            at((u + w) / 2, px, py);
+            if (inside(px - cx, -(py - cy))) spans[count++] = {u - margin, w + margin};
+        }
+        for (int i = 1; i < count; ++i)   // a handful: insertion sort
+            for (int j = i; j > 0 && spans[j] < spans[j - 1]; --j) std::swap(spans[j], spans[j - 1]);
+        double next = from;   // the first t not yet traced
+        for (int i = 0; i < count; ++i) {
+            const auto [u, w] = spans[i];
+            const double a = std::max(std::ceil(std::max(u, next)), from);
+            const double b = std::min(std::floor(w), to);
+            for (double t = a; t <= b; t += 1) trace(t);
+            next = std::max(next, b + 1);
+        }
+    };
+
+    const double hyp = std::hypot(rx, ry);
+    const double xTurn = rx * (rx / hyp), yTurn = ry * (ry / hyp);
+    const double xt0 = std::ceil(cx - xTurn), xt1 = std::floor(cx + xTurn);
+    const double yt0 = std::ceil(cy - yTurn), yt1 = std::floor(cy + yTurn);
+    auto vAlongX = [&](double x) {
+        const double u = (x - cx) / rx;
+        return ry * std::sqrt(std::max(0.0, 1 - u * u));
+    };
+    auto vAlongY = [&](double y) {
+        const double u = (y - cy) / ry;
+        return rx * std::sqrt(std::max(0.0, 1 - u * u));
+    };
+    // A crossing (qx, qy) is near the pass above (below) the centre along x when it lies within
+    // the margin of that half and of the pass's columns; likewise for the passes along y.
+    auto alongX = [&](double qx, double qy, int side) {
+        return Cut{qx, side * (qy - cy) <= margin && std::fabs(qx - cx) <= xTurn + margin};
+    };
+    auto alongY = [&](double qx, double qy, int side) {
+        return Cut{qy, side * (qx - cx) <= margin && std::fabs(qy - cy) <= yTurn + margin};
+    };
+    pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, 1), alongX(qbx, qby, 1),
+         [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); },
+         [&](double x) { plot(x, cy - vAlongX(x)); });
+    pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, -1), alongX(qbx, qby, -1),
+         [&](double x, double& px, double& py) { px = x; py = cy + vAlongX(x); },
+         [&](double x) { plot(x, cy + vAlongX(x)); });
+    pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, 1), alongY(qbx, qby, 1),
+         [&](double y, double& px, double& py) { px = cx - vAlongY(y); py = y; },
+         [&](double y) { plot(cx - vAlongY(y), y); });
+    pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, -1), alongY(qbx, qby, -1),
+         [&](double y, double& px, double& py) { px = cx + vAlongY(y); py = y; },
+         [&](double y) { plot(cx + vAlongY(y), y); });
+    return true;
 }
 
 // The ellipse traced pixel by pixel: along x where the curve is flatter than 45 degrees,

@@ -119,6 +119,12 @@ public:
     int Height() const { return height_; }
 
 private:
+    void FillPolygon(const POINTAPI* points, int count, Color color);
+    // The arc of DoArc between the rays toward (ax, ay) and (bx, by) (y up), tracing only the
+    // stretches of the ellipse near or inside that angle range; false, drawing nothing, when the
+    // rays or radii are too large for the exact side tests (the caller then traces it whole).
+    bool RasterArcBetweenRays(double cx, double cy, double rx, double ry, double ax, double ay, double bx,
+                              double by, Color color);
     uint32_t* pixels_;
     int width_;
     int height_;

@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -171,9 +172,11 @@ std::string FormatDecimal(DecimalText d, std::string_view mask) {
 std::string GText(double v, int digits) {
     if (std::isnan(v)) return "0";
     if (std::isinf(v)) v = v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+    // As printf's "%.*g" writes it (the standard defines to_chars by it), without the locale
+    // and the format parsing: a measurement writes two numbers for every part.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, v);
-    return buf;
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, digits);
+    return std::string(buf, r.ptr);
 }
 
 // The shortest text (VB style exponent "1E+15").

@@ -117,17 +117,52 @@ void CourseDataCalc() {
         if (partBottom > bottom) bottom = partBottom;
     }
 
+    // The shift in whole hundredths, when the least anchors are fields as the program writes
+    // them: a record whose own fields are such is then shifted exactly without a reading and a
+    // writing of numbers (see kCoordExactHigh), which is what makes one measurement of a long
+    // chain cheap. Any other record goes the long way, with the same result.
+    long long leftH = 0, topH = 0;
+    bool exactShift = true;
+    for (int i = 0; i < count && exactShift; ++i) {
+        const std::string& record = chain[static_cast<size_t>(i)];
+        long long hx;
+        if (RecordX(record) == left) exactShift = CoordFieldHundredths(record, 5, hx) && (leftH = hx, true);
+    }
+    for (int i = 0; i < count && exactShift; ++i) {
+        const std::string& record = chain[static_cast<size_t>(i)];
+        long long hy;
+        if (RecordY(record) == top) exactShift = CoordFieldHundredths(record, 13, hy) && (topH = hy, true);
+    }
+    auto shiftField = [&](std::string& record, size_t at, long long by) {
+        long long h;
+        if (!CoordFieldHundredths(record, at, h)) return false;
+        const long long shifted = h - by;
+        if (shifted < kCoordExactLow || shifted > kCoordExactHigh) return false;
+        if (by != 0) WriteCoordField(record, at, shifted);
+        return true;
+    };
+
     // Shift, distance and count pass.
     const int lanesCircuit = count > 0 ? RecordCircuitIndex(chain[static_cast<size_t>(count - 1)]) : 0;
     float total = 0;
     for (int i = 0; i < count; ++i) {
         std::string& record = chain[static_cast<size_t>(i)];
-        const float x = RecordX(record) - left;
-        const float y = RecordY(record) - top;
-        std::string head = record.substr(0, 5);
-        head.resize(5, '0');
         const int kind = RecordKind(record);
-        record = head + CoordText(x) + CoordText(y);
+        long long hx, hy;
+        const bool exact = exactShift && record.size() == static_cast<size_t>(kRecordLength) &&
+                           CoordFieldHundredths(record, 5, hx) && CoordFieldHundredths(record, 13, hy) &&
+                           hx - leftH >= kCoordExactLow && hx - leftH <= kCoordExactHigh &&
+                           hy - topH >= kCoordExactLow && hy - topH <= kCoordExactHigh;
+        if (exact) {
+            shiftField(record, 5, leftH);
+            shiftField(record, 13, topH);
+        } else {
+            const float x = RecordX(record) - left;
+            const float y = RecordY(record) - top;
+            std::string head = record.substr(0, 5);
+            head.resize(5, '0');
+            record = head + CoordText(x) + CoordText(y);
+        }
         total = static_cast<float>(total + PartRunningDistance(record, lanesCircuit));
         if (kind > 0 && kind <= kCategories) ++PartsUseCount[static_cast<size_t>(kind - 1)];
     }

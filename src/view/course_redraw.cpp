@@ -1,7 +1,9 @@
 #include "view/course_redraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "sheet/sheets.h"
 #include "catalogue/colors.h"
@@ -16,17 +18,36 @@
 
 namespace {
 
+// The numbers of every record of a slot's chain, read when the record last changed: a redraw
+// reads a record's text into numbers only when the text is not the one read before.
+struct ReadPart {
+    std::string text;
+    RecordNumbers numbers;
+    bool read = false;
+};
+std::array<std::array<ReadPart, kMaxParts>, kMaxSheets> g_readParts;
+
+const RecordNumbers& NumbersOf(int slot, int index, const std::string& record) {
+    ReadPart& part = g_readParts[size_t(slot)][size_t(index)];
+    if (!part.read || part.text != record) {
+        part.text = record;
+        part.numbers = ReadRecordNumbers(record);
+        part.read = true;
+    }
+    return part.numbers;
+}
+
 // One part, drawn with AutoRedraw off and turned on again after it, the state every later step
 // of the redraw starts from; the picture keeps what is drawn either way, so a covered window
 // shows it again.
-void DrawOne(PictureBox& picture, const std::string& record, float scale) {
+void DrawOne(PictureBox& picture, const std::string& record, const RecordNumbers& numbers, float scale) {
     picture.AutoRedraw = false;
-    PartsDraw(picture.hDC(), record, scale, 0, 0, 0);
+    PartsDrawRead(picture.hDC(), record, numbers, scale, 0);
     picture.AutoRedraw = true;
 }
 
 // The tier digit of a record; a character that is not a digit is tier 0.
-int TierOf(const std::string& record) { return std::clamp(RecordTier(record), 0, 9); }
+int TierOf(const RecordNumbers& numbers) { return std::clamp(numbers.tier, 0, 9); }
 
 int TwipsPx(int twips) { return twips >= 1 ? twips : 1; }
 
@@ -75,14 +96,17 @@ void CourseRedraw(PictureBox& picture, bool tierDisplay) {
     picture.ScaleMode = vbTwips;
 
     const int n = ChainLength(chain);
+    std::vector<const RecordNumbers*> numbers(static_cast<size_t>(n), nullptr);
+    for (int i = 0; i < n; ++i) numbers[size_t(i)] = &NumbersOf(SheetNo, i, chain[size_t(i)]);
+    auto draw = [&](int i) { DrawOne(picture, chain[size_t(i)], *numbers[size_t(i)], scale); };
     int highest = 0;
     for (int i = 0; i < n; ++i) {
-        highest = std::max(highest, TierOf(chain[size_t(i)]));
-        DrawOne(picture, chain[size_t(i)], scale);
+        highest = std::max(highest, TierOf(*numbers[size_t(i)]));
+        draw(i);
     }
     for (int t = 1; t <= highest; ++t)
         for (int i = 0; i < n; ++i)
-            if (TierOf(chain[size_t(i)]) == t) DrawOne(picture, chain[size_t(i)], scale);
+            if (TierOf(*numbers[size_t(i)]) == t) draw(i);
 
     // A chosen tab above the last one (the upper tiers emptied since it was chosen) comes back
     // to the tab of the highest tier in use.
@@ -96,7 +120,7 @@ void CourseRedraw(PictureBox& picture, bool tierDisplay) {
         TierMeshDraw();
         picture.AutoRedraw = true;
         for (int i = 0; i < n; ++i)
-            if (TierOf(chain[size_t(i)]) == sheet.ShowTier - 1) DrawOne(picture, chain[size_t(i)], scale);
+            if (TierOf(*numbers[size_t(i)]) == sheet.ShowTier - 1) draw(i);
     }
     picture.AutoRedraw = true;
     picture.ScaleMode = vbTwips;

@@ -3,6 +3,7 @@
 // the outer edge, every lane line and the inner edge. The eight directions differ only in the
 // centre's offset from the anchor, the signs that mirror the local quarter circle into the
 // sector's quadrant and the start of the sector (kCurveForms).
+#include <array>
 #include <cmath>
 
 #include "catalogue/part_size.h"
@@ -50,8 +51,28 @@ double OffsetOf(CentreOffset o, float r1) {
 // whose pixel sums cannot overflow.
 int WholeCm(double v) {
     if (std::isnan(v)) return 0;
-    const double r = std::nearbyint(v);
+    const double r = std::rint(v);   // as nearbyint, without the floating-point state saved
     return static_cast<int>(r < -1e8 ? -1e8 : (r > 1e8 ? 1e8 : r));
+}
+
+// Cosine and sine of phi degrees (taken as phi x pi / 180 radians). The vertices lie at whole
+// steps of 2.8125 degrees, whose values are worked out once; any other angle directly.
+struct Trig {
+    double cos, sin;
+};
+Trig TrigOf(double phi) {
+    static const auto table = [] {
+        std::array<Trig, 33> t{};
+        for (int i = 0; i <= 32; ++i) {
+            const double rad = (i * kStep) * kPi / 180;
+            t[size_t(i)] = {std::cos(rad), std::sin(rad)};
+        }
+        return t;
+    }();
+    const double steps = phi / kStep;
+    if (steps >= 0 && steps <= 32 && steps == std::floor(steps) && steps * kStep == phi) return table[size_t(steps)];
+    const double rad = phi * kPi / 180;
+    return {std::cos(rad), std::sin(rad)};
 }
 
 struct Curve {
@@ -74,9 +95,9 @@ struct Curve {
             x = xc;
             y = yc + form.sy * static_cast<double>(r);
         } else {
-            const double rad = phi * kPi / 180;
-            x = xc + form.sx * static_cast<double>(r) * std::cos(rad);
-            y = yc + form.sy * static_cast<double>(r) * std::sin(rad);
+            const Trig t = TrigOf(phi);
+            x = xc + form.sx * static_cast<double>(r) * t.cos;
+            y = yc + form.sy * static_cast<double>(r) * t.sin;
         }
         return {PixelX(x, k), PixelY(y, k)};
     }

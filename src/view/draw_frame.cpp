@@ -38,18 +38,26 @@ int ToPixel(double q) {
 
 double Divisor(int twips) { return twips >= 1 ? twips : 1; }
 
-// The body shared by both entry points once DrawDC and the three colours are set.
-void DrawRecord(float scale, float offsetX, float offsetY) {
+// The body shared by the entry points once DrawDC and the three colours are set.
+void DrawNumbers(float scale, float x, float y, int c, int drawCode) {
     ScreenTwipsX = TwipsWhole(ScreenTwipsPerPixelX());
     ScreenTwipsY = TwipsWhole(ScreenTwipsPerPixelY());
     // The part-size table was read once at start; it is never read again in the middle of a
     // redraw (a file gone meanwhile would end the program there).
     PenBrushCreate();
-    const float x = RecordX(DrawPartRecord) + offsetX;
-    const float y = RecordY(DrawPartRecord) + offsetY;
-    const int c = RecordCircuitIndex(DrawPartRecord);
-    if (PartDrawRoutine routine = DrawRoutine(RecordDrawCode(DrawPartRecord))) routine(x, y, scale, c);
+    if (PartDrawRoutine routine = DrawRoutine(drawCode)) routine(x, y, scale, c);
     PenBrushDelete();
+}
+
+void DrawRecord(float scale, float offsetX, float offsetY) {
+    DrawNumbers(scale, RecordX(DrawPartRecord) + offsetX, RecordY(DrawPartRecord) + offsetY,
+                RecordCircuitIndex(DrawPartRecord), RecordDrawCode(DrawPartRecord));
+}
+
+void SetPartColors(int group, int colorSet) {
+    DrawBorderColor = BorderColorGet(group, colorSet);
+    DrawParts1Color = Parts1ColorGet(group, colorSet);
+    DrawParts2Color = Parts2ColorGet(group, colorSet);
 }
 
 // The routines by kind (row) and direction digit (column); kinds 1, 3 and 4 have four
@@ -75,11 +83,16 @@ PartDrawRoutine DrawRoutine(int drawCode) {
 void PartsDraw(HDC dc, const std::string& record, float scale, int colorSet, float offsetX, float offsetY) {
     DrawDC = dc;
     DrawPartRecord = record;
-    const int group = RecordPartGroup(DrawPartRecord);
-    DrawBorderColor = BorderColorGet(group, colorSet);
-    DrawParts1Color = Parts1ColorGet(group, colorSet);
-    DrawParts2Color = Parts2ColorGet(group, colorSet);
+    SetPartColors(RecordPartGroup(DrawPartRecord), colorSet);
     DrawRecord(scale, offsetX, offsetY);
+}
+
+void PartsDrawRead(HDC dc, const std::string& record, const RecordNumbers& numbers, float scale, int colorSet) {
+    DrawDC = dc;
+    DrawPartRecord = record;
+    SetPartColors(numbers.partGroup, colorSet);
+    // x + 0 as PartsDraw adds its offset: the same single-precision sum.
+    DrawNumbers(scale, numbers.x + 0.0f, numbers.y + 0.0f, numbers.circuitIndex, numbers.drawCode);
 }
 
 void PartPictureDraw(PictureBox& picture, const std::string& record, float scale,
@@ -112,8 +125,10 @@ void PenBrushDelete() {
     DeleteObject(Parts2Brush);
 }
 
-int PixelX(double v, float k) { return ToPixel(std::nearbyint(v * k / Divisor(ScreenTwipsX))); }
-int PixelY(double v, float k) { return ToPixel(std::nearbyint(v * k / Divisor(ScreenTwipsY))); }
+// rint rounds as nearbyint does (to the even whole number in the program's only rounding mode)
+// without saving and restoring the floating-point state at every vertex.
+int PixelX(double v, float k) { return ToPixel(std::rint(v * k / Divisor(ScreenTwipsX))); }
+int PixelY(double v, float k) { return ToPixel(std::rint(v * k / Divisor(ScreenTwipsY))); }
 int PixelXFloor(double v, float k) { return ToPixel(std::floor(v * k / Divisor(ScreenTwipsX))); }
 int PixelYFloor(double v, float k) { return ToPixel(std::floor(v * k / Divisor(ScreenTwipsY))); }
 

@@ -24,6 +24,10 @@ using PartDrawRoutine = void (*)(const float& X, const float& Y, const float& Sc
 // Draws a record on a device context with its part group's colours of colour set 0 (screen) or
 // 1 (print), offset by offsetX/offsetY cm.
 void PartsDraw(HDC dc, const std::string& record, float scale, int colorSet, float offsetX, float offsetY);
+// PartsDraw of a record whose numbers were read already (ReadRecordNumbers of record), with
+// no offset.
+struct RecordNumbers;
+void PartsDrawRead(HDC dc, const std::string& record, const RecordNumbers& numbers, float scale, int colorSet);
 // Draws a record into a picture with the three colours given.
 void PartPictureDraw(PictureBox& picture, const std::string& record, float scale,
                      Color borderColor, Color parts1Color, Color parts2Color);

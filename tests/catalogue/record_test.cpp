@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
 
 #include "catalogue/record.h"
+#include "platform/numbers.h"
 
 namespace {
 
@@ -127,3 +129,59 @@ TEST(PartCodes, NineCodesEnterAtEachHeading) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record whose X field is `field` (padded or cut to 8 characters).
+std::string WithX(const std::string& field) { return "61100" + field + "00000.00"; }
+
+std::string FieldOf(long long hundredths) {
+    std::string r(kRecordLength, '0');
+    WriteCoordField(r, 5, hundredths);
+    return r.substr(5, 8);
+}
+
+}  // namespace
+
+TEST(PartRecord, CoordinatesReadAsValReadsThem) {
+    // The quick read of plain decimals against the general one, on fields of every form.
+    for (const std::string f : {"00123.45", "-0012.30", "00000.00", "-0000.00", "99999.99", "-9999.99", "00000.01",
+                                "   12.5 ", "+12.5   ", "1e3     ", "&H10    ", "12.3.4  ", "-       ", ".       ",
+                                "5.      ", "-.5     ", "12345678", "0.1234567", "7.", "", "abc", "1,5     "}) {
+        const std::string r = WithX(f);
+        EXPECT_EQ(RecordX(r), static_cast<float>(Val(std::string_view(r).substr(5, 8)))) << "[" << f << "]";
+    }
+    EXPECT_EQ(RecordX("6110012.3"), 12.3f);   // a short record
+}
+
+TEST(PartRecord, ShiftedFieldsAreTheExactDifferenceOfHundredths) {
+    // What the measurement relies on: within the exact range, the field CoordText writes for the
+    // single-precision difference of two fields is the field of their difference in hundredths,
+    // and a field reads back to itself. Random pairs and the ends of the range.
+    std::mt19937_64 rng(42);
+    std::uniform_int_distribution<long long> any(kCoordExactLow, kCoordExactHigh);
+    std::vector<long long> values = {kCoordExactLow, kCoordExactLow + 1, -1, 0, 1, 99999, 100000, 999999, 1000000,
+                                     1638300, kCoordExactHigh - 1, kCoordExactHigh};
+    for (int i = 0; i < 20000; ++i) values.push_back(any(rng));
+    int checked = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const long long a = values[i];
+        long long back = 0;
+        ASSERT_TRUE(CoordFieldHundredths(WithX(FieldOf(a)), 5, back)) << a;
+        ASSERT_EQ(back, a);
+        ASSERT_EQ(CoordText(RecordX(WithX(FieldOf(a)))), FieldOf(a)) << a;
+        for (int k = 0; k < 25; ++k) {
+            const long long b = k < 12 ? values[size_t(k)] : values[(i * 31 + size_t(k) * 7919) % values.size()];
+            const long long d = a - b;
+            if (d < kCoordExactLow || d > kCoordExactHigh) continue;
+            const float fa = RecordX(WithX(FieldOf(a))), fb = RecordX(WithX(FieldOf(b)));
+            ASSERT_EQ(CoordText(fa - fb), FieldOf(d)) << a << " - " << b;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100000);
+    // Outside the range, or not as the program writes it, a field is not taken as exact.
+    long long h = 0;
+    for (const std::string f : {"-0000.00", " 0012.30", "0012.300", "16384.00", "-9999.99x"})
+        EXPECT_EQ(CoordFieldHundredths(WithX(f), 5, h), f == "-9999.99x") << f;
+}

@@ -96,6 +96,20 @@ TEST(CourseDocument, FullChainEndsWithPartLine1000AndStopsAtTheFirstBlankRecord)
     EXPECT_EQ(lines.back().substr(0, 9), "Parts0004");
 }
 
+TEST(CourseDocument, FullChainDocumentIsSoundAndReadsBackWhole) {
+    // The parts-count lines of the basic data are no part lines: a document of 1001 parts is
+    // sound and gives back every record.
+    Sheet s = SampleSheet();
+    for (int i = 0; i < kMaxParts; ++i) s.CourseParts[static_cast<size_t>(i)] = MakeRecord(6, 1, 1, 0, 0, float(i), 0);
+    auto lines = CourseDocumentLines(s, 1, 1, {});
+    ASSERT_EQ(CourseDocumentDamage(lines, true), "");
+    Sheet read;
+    CourseReadReport report;
+    CourseDocumentParse(lines, read, report);
+    EXPECT_EQ(read.CourseParts, s.CourseParts);
+    EXPECT_TRUE(report.leftOut.empty());
+}
+
 TEST(CourseDocument, WrittenLinesReadBackIntoTheSameSheet) {
     Sheet original = SampleSheet();
     original.MakingDate = 45000.123456789;

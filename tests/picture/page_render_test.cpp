@@ -149,7 +149,7 @@ TEST_F(PageRenderRun, TiersAreDrawnInTurnAndRecordsOfNoShapeAreSkipped) {
     slot.CourseParts[2] = "69100000000.0000000.00";             // no such draw code
     slot.CourseParts[3] = MakeRecord(6, 1, 1, 0, 2, 200, 100);  // tier 2
     // The part calls of a page holding only the chosen records of the course.
-    auto render = [&slot](std::vector<size_t> records) {
+    auto render = [&](std::vector<size_t> records) {
         Sheet only = slot;
         only.CourseParts.fill(std::string());
         for (size_t k = 0; k < records.size(); ++k) only.CourseParts[k] = slot.CourseParts[records[k]];

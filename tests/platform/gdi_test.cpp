@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <random>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -328,4 +329,39 @@ TEST(GdiRaster, NothingIsWrittenOutsideTheBufferForAnyCoordinates) {
     MoveToEx(&none, 0, 0, nullptr);
     LineTo(&none, 50, 50);
     EXPECT_EQ(none.GetPixel(1, 1), 0xFFFFFFFFu);
+}
+
+TEST(GdiRaster, ArcsGiveThePixelsOfTheAngleTestOnEveryPixel) {
+    // The arc found by side tests over its own stretch of the ellipse against the ellipse traced
+    // whole with the angle of every pixel tested: random circles, ellipses, rays and places,
+    // many of them running off the buffer, and rays through the corners of the box.
+    constexpr int W = 160, H = 120;
+    std::mt19937 rng(2024);
+    std::uniform_int_distribution<int> place(-120, 280), size(1, 400), ray(-500, 600), pick(0, 3);
+    int differing = 0, drawn = 0;
+    for (int n = 0; n < 6000 && differing == 0; ++n) {
+        const int l = place(rng), t = place(rng);
+        const int w = size(rng);
+        const int h = pick(rng) == 0 ? size(rng) : w;   // mostly circles, as the parts draw them
+        int xs = ray(rng), ys = ray(rng), xe = ray(rng), ye = ray(rng);
+        if (pick(rng) == 0) {
+            xs = l + w;   // through a corner or a side's middle, as the part routines do
+            ys = t + h / 2;
+            xe = l + w / 2;
+            ye = t;
+        }
+        std::vector<uint32_t> fast(W * H, 0xFFFFFF), slow(W * H, 0xFFFFFF);
+        RasterDC a(fast.data(), W, H), b(slow.data(), W, H);
+        Arc(&a, l, t, l + w, t + h, xs, ys, xe, ye);
+        const double cx = (2.0 * l + w) / 2.0, cy = (2.0 * t + h) / 2.0;
+        const double a0 = std::atan2(-(double(ys) - cy), double(xs) - cx);
+        const double a1 = std::atan2(-(double(ye) - cy), double(xe) - cx);
+        const double d = std::fmod(a1 - a0 + 4 * M_PI, 2 * M_PI);
+        b.RasterEllipse(cx, cy, w / 2.0, h / 2.0, a0, a1, d < 1e-12 || d > 2 * M_PI - 1e-12, 0);
+        differing += fast != slow;
+        for (uint32_t p : fast) drawn += p == 0;
+        EXPECT_EQ(fast, slow) << "box " << l << "," << t << " " << w << "x" << h << " rays " << xs << "," << ys
+                              << " " << xe << "," << ye;
+    }
+    EXPECT_GT(drawn, 10000);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
+#include <random>
+
 #include <cmath>
 #include <limits>
 
@@ -114,4 +118,41 @@ TEST(Numbers, DaySerials) {
     double now = DateSerialNow();
     EXPECT_GT(now, 45000);
     EXPECT_NEAR(DateSerialFromText(DateSerialText(now)), now, 1.0 / 86400);
+}
+
+TEST(Numbers, ShortestTextsAreWhatPrintfWrites) {
+    // The number texts come from printf's "%.7g" / "%.15g" rules: random singles and doubles of
+    // every size, exact halves at the last digit (where printf rounds to even) and the values
+    // the course records hold.
+    auto printf7 = [](double v, int digits) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*g", digits, v);
+        std::string s = buf;
+        if (s == "-0") s = "0";
+        const size_t e = s.find('e');
+        if (e != std::string::npos) s[e] = 'E';
+        return s;
+    };
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<uint32_t> bits;
+    std::vector<float> singles = {0.125f, 1.0625f, 10000.125f, 12345.125f, 99999.99f, -9999.99f, 1.035f, 12.125f,
+                                  0.0f, -0.0f, 1e-30f, 3e38f, 16384.0f, 8191.995f};
+    for (int i = 0; i < 200000; ++i) {
+        const uint32_t b = bits(rng);
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        if (std::isfinite(f)) singles.push_back(f);
+        singles.push_back(static_cast<float>(static_cast<int>(bits(rng) % 2000000) - 500000) / 100.0f);
+        singles.push_back(static_cast<float>(bits(rng) % 800000) / 8.0f);   // halves of every kind
+    }
+    for (float f : singles) ASSERT_EQ(CStr(f), printf7(f, 7)) << f;
+    for (int i = 0; i < 100000; ++i) {
+        const uint64_t b = (uint64_t(bits(rng)) << 32) | bits(rng);
+        double d;
+        std::memcpy(&d, &b, sizeof d);
+        if (!std::isfinite(d)) continue;
+        ASSERT_EQ(CStr(d), printf7(d, 15)) << d;
+        const double h = static_cast<double>(bits(rng)) / 1024.0;
+        ASSERT_EQ(CStr(h), printf7(h, 15)) << h;
+    }
 }
