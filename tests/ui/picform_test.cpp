@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 
 #include <filesystem>
@@ -538,6 +541,35 @@ TEST_F(PicFormTest, MarginBoxesReadTypedNumbersFollowTheirSpinBarsAndHoldTheRang
     int guides = 0;
     for (int x = 0; x < hidden.width(); ++x) guides += hidden.pixelColor(x, int(21 * 56.7 / Tw())) == guide;
     EXPECT_EQ(guides, 0);
+}
+
+TEST_F(PicFormTest, AResizeIsLaidOutByTheTimerAndTheProgressStripLiftsTheScrollBar) {
+    PICFORM* f = Open();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Timer1->interval(), 500);
+    EXPECT_TRUE(f->Timer1->isActive());
+    f->resize(f->width() + 60, f->height() + 40);
+    EXPECT_TRUE(f->ResizePending);
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->ResizePending);
+    EXPECT_EQ(f->stbInfo->width(), f->pctUnderBar->width());
+    EXPECT_EQ(f->pctViewToolBarTemp->width(), f->centralWidget()->width());
+    // The print job's progress: the strip shows, the horizontal bar stands above it at the next
+    // layout, Cancel asks the job to stop, and the strip hides again.
+    ASSERT_TRUE(f->pctPrintNow->isHidden());
+    const int hsTop = f->pctHS->y();
+    PrintCancel = false;
+    PrintProgress& progress = *f;
+    progress.SetValue(40);
+    EXPECT_FALSE(f->pctPrintNow->isHidden());
+    EXPECT_EQ(f->prbAction->value(), 40);
+    f->PictureScrollLayout();
+    EXPECT_EQ(f->pctHS->y(), hsTop - 495 / Tw());
+    f->cmdCancel->click();
+    EXPECT_TRUE(PrintCancel);
+    PrintCancel = false;
+    progress.Hide();
+    EXPECT_TRUE(f->pctPrintNow->isHidden());
 }
 
 TEST_F(PicFormTest, PicturesOfTheWindowAreSavedForAPersonToLookAt) {
