@@ -270,6 +270,21 @@ void OldCourseLoad(const std::string& path) {
     OldCourseApply(path, doc, versionText);
 }
 
+namespace {
+
+// The first record of an old course that runs backwards, written directly instead of placed.
+std::string ReversedFirstRecord(const OldPart& part) {
+    std::string record = "1";
+    record += std::to_string(part.kind);
+    record += std::to_string(part.direction);
+    record += "10";
+    record += "00000.00";
+    record += "00000.00";
+    return record;
+}
+
+}  // namespace
+
 void OldPartsConvert() {
     Sheet& s = Sheets[static_cast<size_t>(SheetNo)];
     bool reversed = false;
@@ -285,8 +300,7 @@ void OldPartsConvert() {
         PlaceKind = parts[0].kind;
         PlaceDirection = parts[0].direction;
         if (reversed)
-            s.CourseParts[0] = "1" + std::to_string(parts[0].kind) + std::to_string(parts[0].direction) + "10" +
-                               "00000.00" + "00000.00";
+            s.CourseParts[0] = ReversedFirstRecord(parts[0]);
         else
             PartsPlace(false, true);
         std::vector<int> codes;
@@ -301,8 +315,7 @@ void OldPartsConvert() {
         PlaceKind = parts[i].kind;
         PlaceDirection = parts[i].direction;
         if (i == 0 && reversed) {
-            s.CourseParts[0] = "1" + std::to_string(parts[i].kind) + std::to_string(parts[i].direction) + "10" +
-                               "00000.00" + "00000.00";
+            s.CourseParts[0] = ReversedFirstRecord(parts[i]);
         } else {
             const bool last = i + 1 == parts.size();
             PartsPlace(last, true);

@@ -22,3 +22,5 @@ void PictureStatusShow();
 // The page setup dialog and the default header/footer font dialog, modal.
 void PageFormShow();
 void HeaderFooterFontShow();
+// The notice shown by the picture window's print commands: printing is switched off.
+void PrintStopNotice();

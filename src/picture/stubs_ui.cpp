@@ -1,10 +1,5 @@
-// Placeholders for the picture window until it lands.
+// The values the page setup and the picture window share.
 #include "picture/picture_window.h"
 
 int PageSetupMode = 0;
 int PageSheetNo = 0;
-
-void ViewToolBarImageSet() {}
-void PictureFormShow() {}
-bool PictureFormOpen() { return false; }
-void PictureStatusShow() {}

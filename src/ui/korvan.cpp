@@ -1,4 +1,5 @@
 #include "ui/korvan.h"
+#include "ui/picform.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -243,6 +244,7 @@ void KORVAN::StartActionRun() {
 void KORVAN::Form_Unload() { ProgramEnd(); }
 
 void KORVAN::closeEvent(QCloseEvent* e) {
+    PictureFormClose();
     // Every sheet is asked about first; a Cancel keeps everything open.
     const int kept = SheetNo;
     for (int slot = 0; slot < kMaxSheets; ++slot) {

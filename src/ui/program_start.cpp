@@ -1,5 +1,7 @@
 #include "ui/program_start.h"
 
+#include "ui/picform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -114,6 +116,8 @@ void Main() {
 }
 
 void ProgramEnd() {
+    // The picture window gives its page settings back to their sheet before the questions.
+    PictureFormClose();
     if (SheetCloseQuery(true)) return;
     if (KorvanExists()) KorvanWindow()->SettingsPlaceStore();
     SettingsSave();

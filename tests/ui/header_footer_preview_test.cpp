@@ -87,6 +87,8 @@ TEST_F(HeaderFooterPreview, RepaintsGiveTheSamePictureAlsoWithoutASizeCode) {
     s.HeaderLeft = "plain words";          // no font code at all
     s.HeaderCenter = kPrefix + "centre";
     s.FooterNumber = 16;
+    // The footer shows the time: a fixed clock keeps a second from passing between repaints.
+    SetClockForTests(46382.5);
     Run(0, 0, [](PAGEFORM& f) {
         f.HeaderFooterPaint2cobListIndex();
         const QImage h = f.HeaderPicture().ToImage();
@@ -98,6 +100,7 @@ TEST_F(HeaderFooterPreview, RepaintsGiveTheSamePictureAlsoWithoutASizeCode) {
         EXPECT_EQ(f.FooterPicture().ToImage(), ft);
         f.cmdCancel->click();
     });
+    SetClockForTests(0);
 }
 
 TEST_F(HeaderFooterPreview, ADateCodeInTheMiddleGivesTheTextABlankAndTheLongDate) {

@@ -1,0 +1,104 @@
+#include "picture/picture_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/numbers.h"
+
+std::string PaperSizeName(int code) {
+    static const char* const names[] = {
+        "Letter", "Letter Small", "Tabloid", "Leisure", "Regal", "Statement", "Executive", "A3", "A4",
+        "A4 Small", "A5", "B4", "B5", "ﾌｫﾘｵ", "ｸｫｰﾄ", "10 x 14 ｲﾝﾁ", "11 x 17 ｲﾝﾁ", "Note", "封筒 #9",
+        "封筒 #10", "封筒 #11", "封筒 #12", "封筒 #14", "C Size Sheet", "D Size Sheet", "E Size Sheet",
+        "封筒 DL", "封筒 C5", "封筒 C3", "封筒 C4", "封筒 C6", "封筒 C65", "封筒 B4", "封筒 B5", "封筒 B6",
+        "封筒 (110 x 230 mm)", "封筒 Monarch", "封筒 (3.625 x 6.5 ｲﾝﾁ)", "U.S. ｽﾀﾝﾀﾞｰﾄﾞﾌｧﾝﾌｫｰﾙﾄﾞ",
+        "ﾄﾞｲﾂ ｽﾀﾝﾀﾞｰﾄﾞﾌｧﾝﾌｫｰﾙﾄﾞ", "ﾄﾞｲﾂ ﾘｰｶﾞﾙﾞﾌｧﾝﾌｫｰﾙﾄﾞ"};
+    if (code >= 1 && code <= 41) return names[code - 1];
+    if (code == 256) return "ﾕｰｻﾞｰ定義";
+    return "";
+}
+
+std::string PictureStatusText(const Sheet& slot, float printScale, float zoom) {
+    std::string text = "用紙ｻｲｽﾞ : " + PaperSizeName(slot.PaperSize);
+    if (slot.PrinterOrientation == 1) text += "  用紙方向 : 縦";
+    if (slot.PrinterOrientation == 2) text += "  用紙方向 : 横";
+    if (slot.CourseScale == 0) {
+        text += "  編集拡縮 : 1/1";
+    } else {
+        text += "  編集拡縮 : 1/" + CStr(static_cast<float>(1 / slot.CourseScale));
+    }
+    text += "  印刷拡縮 : " + Format(printScale, "##0 %");
+    text += "  表示拡縮 : " + Format(zoom, "##0 %");
+    return text;
+}
+
+float PictureScaleStep(float value, int direction) {
+    const double stepped = static_cast<double>(value) + (direction == 0 ? 0.1 : -0.1);
+    float v = static_cast<float>(stepped);
+    if (v > 2) return 2;
+    if (v < 0.1f) return 0.1f;
+    return v;
+}
+
+PictureScrollOut PictureScrollLayoutCompute(const PictureScrollIn& in) {
+    PictureScrollOut out;
+    out.pageLeft = in.pageLeft;
+    out.pageTop = in.pageTop;
+    const double W = in.innerWidth, H = in.innerHeight, S = in.strip;
+    const int hsMax = static_cast<int>(std::lround(in.pageWidth - W + in.vsWidth + 240));
+    const int vsMin = static_cast<int>(std::lround(-(S + 120)));
+    const int vsMax = static_cast<int>(std::lround(in.pageHeight - H + in.hsHeight + in.underBar + 240));
+    out.hs.shown = in.pageWidth > W - in.vsWidth;
+    if (out.hs.shown) {
+        out.hs.minimum = -120;
+        out.hs.maximum = hsMax;
+    }
+    out.vs.shown = in.pageHeight > H - in.hsHeight;
+    if (out.vs.shown) {
+        out.vs.minimum = vsMin;
+        out.vs.maximum = vsMax;
+    }
+    const double printNow = in.printNowVisible ? in.printNow : 0;
+    if (out.hs.shown) {
+        out.hs.width = W;
+        out.hs.height = in.hsHeight;
+        out.hs.barLength = W - (out.vs.shown ? in.vsWidth : 0);
+        out.hs.left = 0;
+        out.hs.top = H - in.hsHeight - in.statusBar - printNow;
+    }
+    if (out.vs.shown) {
+        out.vs.height = H - S - in.statusBar - (out.hs.shown ? in.hsHeight : 0) - printNow;
+        out.vs.width = in.vsWidth;
+        out.vs.barLength = out.vs.height;
+        out.vs.left = W - in.vsWidth;
+        out.vs.top = S;
+    }
+    if (!in.firstLayout) {
+        if (!out.vs.shown) {
+            const double A = std::round(H - S - in.underBar);
+            out.pageTop = S + (A - in.pageHeight) / 2;
+        }
+        if (!out.hs.shown) out.pageLeft = (in.outerWidth - in.pageWidth) / 2;
+        return out;
+    }
+    // The first layout sets both bars whether shown or not, at their minimum.
+    out.hs.minimum = -120;
+    out.hs.maximum = hsMax;
+    out.hs.valueSet = true;
+    out.hs.value = -120;
+    out.vs.minimum = vsMin;
+    out.vs.maximum = vsMax;
+    out.vs.valueSet = true;
+    out.vs.value = vsMin;
+    out.pageLeft = 120;
+    out.pageTop = S + 120;
+    out.firstLayoutDone = true;
+    return out;
+}
+
+std::string MarginBoxText(double millimetres) { return Format(millimetres, "##,##0 mm"); }
+
+float MarginHeld(double millimetres) {
+    if (!(millimetres >= 0)) return 0;
+    return static_cast<float>(std::min(millimetres, 32767.0));
+}
