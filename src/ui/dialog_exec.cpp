@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -42,6 +43,12 @@ void CentreOnScreen(QWidget& window) {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+}
+
+bool EscapeClicksCancel(const QKeyEvent& event, QAbstractButton& cancel) {
+    if (event.key() != Qt::Key_Escape) return false;
+    cancel.click();
+    return true;
 }
 
 QPushButton* FormButton(QWidget* parent, const QString& caption, const char* name, const QRect& place) {

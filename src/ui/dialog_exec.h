@@ -3,7 +3,9 @@
 // script (no dialog ever waits for a person in a test).
 #include <functional>
 
+class QAbstractButton;
 class QDialog;
+class QKeyEvent;
 class QPushButton;
 class QRect;
 class QString;
@@ -26,6 +28,9 @@ void DialogFixedFrame(QDialog& dialog);
 // caption and its fixed size in twips.
 void DialogFixedForm(QDialog& dialog, const char* name, const QString& caption, int widthTwips, int heightTwips);
 void CentreOnScreen(QWidget& window);
+// Esc presses the form's Cancel button (its handler then runs as for a click); true when the key
+// was Esc and so is taken.
+bool EscapeClicksCancel(const QKeyEvent& event, QAbstractButton& cancel);
 
 // A push button of a form: its caption, its object name (the name the form's code and the
 // tests know it by) and its place in pixels.

@@ -117,11 +117,7 @@ void FOLDRECHECK::closeEvent(QCloseEvent* event) {
 }
 
 void FOLDRECHECK::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        cmbCancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!EscapeClicksCancel(*event, *cmbCancel)) QDialog::keyPressEvent(event);
 }
 
 void FolderCheckShow() {

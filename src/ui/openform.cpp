@@ -86,11 +86,7 @@ void OPENFORM::done(int result) {
 
 void OPENFORM::keyPressEvent(QKeyEvent* event) {
     // Esc is the Cancel button's key.
-    if (event->key() == Qt::Key_Escape) {
-        cmdCancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!EscapeClicksCancel(*event, *cmdCancel)) QDialog::keyPressEvent(event);
 }
 
 void StartDialogShow() {
