@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,6 +138,27 @@ TEST_F(StartTest, AFolderWithoutTheProgramAsksForTheStartFolder) {
     // Closing it through its frame ends the program as Cancel does.
     dialog->close();
     EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+// Esc is the Cancel key of both start dialogs: it ends the program, where the frame's close of
+// the start dialog would not.
+TEST_F(StartTest, EscInTheStartAndFolderDialogsIsTheirCancel) {
+    auto esc = [](QWidget& w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&w, &e);
+    };
+    StartProgram([&](QDialog& d) { esc(d); });
+    EXPECT_EQ(exits, std::vector<int>{0}) << "start dialog";
+    EXPECT_FALSE(Sheets[0].SheetUsed);
+
+    TearDown();
+    SetUp();
+    std::filesystem::remove(programFolder + "/korvantd");
+    Main();
+    FOLDRECHECK* dialog = FolderCheckWindow();
+    ASSERT_NE(dialog, nullptr);
+    esc(*dialog);
+    EXPECT_EQ(exits, std::vector<int>{0}) << "folder dialog";
 }
 
 TEST_F(StartTest, TemporaryFilesOfTheProgramAloneAreDeleted) {
