@@ -99,6 +99,19 @@ TemplateFields PreviewFields(const Sheet& s) {
     return {LongDateText(now), LongTimeText(now), s.CourseTitle, s.CourseMaker};
 }
 
+// The strip of a page that a header or footer preview shows: white on its shadow, edged along
+// the page's edge (its top for the header, its bottom for the footer) and both sides, and open
+// towards the middle of the page.
+void PageEdgeBand(PictureBox& p, float top, float bottom, bool edgeAtTop) {
+    p.Cls();
+    p.Line(165, edgeAtTop ? top + 15 : top, 6150, edgeAtTop ? bottom : bottom + 15, kBlack, true, true);
+    p.Line(150, top, 6135, bottom, kWhite, true, true);
+    const float edge = edgeAtTop ? top : bottom;
+    p.Line(150, edge, 6135, edge, kBlack);
+    p.Line(150, top, 150, bottom, kBlack);
+    p.Line(6135, top, 6135, bottom, kBlack);
+}
+
 // A small page, upright or lying, beside the orientation options.
 void PagePicture(PictureBox& p, int width, int height) {
     p.Cls();
@@ -496,25 +509,9 @@ void PAGEFORM::PictureBlankPaint(int member) {
     BlankLineShown[static_cast<size_t>(line)] = true;
 }
 
-void PAGEFORM::pctHeaderPaint() {
-    PictureBox& p = *htext_;
-    p.Cls();
-    p.Line(165, 165, 6150, 975, kBlack, true, true);
-    p.Line(150, 150, 6135, 975, kWhite, true, true);
-    p.Line(150, 150, 6135, 150, kBlack);
-    p.Line(150, 150, 150, 975, kBlack);
-    p.Line(6135, 150, 6135, 975, kBlack);
-}
+void PAGEFORM::pctHeaderPaint() { PageEdgeBand(*htext_, 150, 975, true); }
 
-void PAGEFORM::pctFooterPaint() {
-    PictureBox& p = *ftext_;
-    p.Cls();
-    p.Line(165, 0, 6150, 825, kBlack, true, true);
-    p.Line(150, 0, 6135, 810, kWhite, true, true);
-    p.Line(150, 810, 6135, 810, kBlack);
-    p.Line(150, 0, 150, 810, kBlack);
-    p.Line(6135, 0, 6135, 810, kBlack);
-}
+void PAGEFORM::pctFooterPaint() { PageEdgeBand(*ftext_, 0, 810, false); }
 
 void PAGEFORM::HeaderFooterShowBand(bool header, int number) {
     const Sheet& s = PageSheet();
