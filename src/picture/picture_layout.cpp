@@ -96,9 +96,3 @@ PictureScrollOut PictureScrollLayoutCompute(const PictureScrollIn& in) {
     return out;
 }
 
-std::string MarginBoxText(double millimetres) { return Format(millimetres, "##,##0 mm"); }
-
-float MarginHeld(double millimetres) {
-    if (!(millimetres >= 0)) return 0;
-    return static_cast<float>(std::min(millimetres, 32767.0));
-}

@@ -47,7 +47,3 @@ struct PictureScrollOut {
 // places it the first time (120 twips in from the left, 120 below the strip).
 PictureScrollOut PictureScrollLayoutCompute(const PictureScrollIn& in);
 
-// A margin box's text away from the focus: whole millimetres, "1,234 mm".
-std::string MarginBoxText(double millimetres);
-// A typed margin held within 0 to 32767 mm, the range the box's spin bar stands for.
-float MarginHeld(double millimetres);

@@ -28,6 +28,7 @@
 #include "document/settings.h"
 #include "document/trim.h"
 #include "picture/page_render.h"
+#include "picture/page_setup_tables.h"
 #include "picture/picture_history.h"
 #include "picture/picture_layout.h"
 #include "picture/picture_state.h"
@@ -455,9 +456,9 @@ void PICFORM::BuildMarginBoxes() {
         MarginBox* p = &b;
         events->GotFocus = [this, p] { MarginGotFocus(*p); };
         events->LostFocus = [this, p] { MarginLostFocus(*p); };
-        events->EnterKey = [p] { PageSlot().*(p->margin) = MarginHeld(TextValue(p->text->text().toStdString())); };
+        events->EnterKey = [p] { PageSlot().*(p->margin) = MarginStored(TextValue(p->text->text().toStdString())); };
         connect(b.text, &QLineEdit::textChanged, this, [this, p] { MarginChange(*p); });
-        connect(b.spin, &QScrollBar::valueChanged, this, [p](int v) { p->text->setText(QString::fromStdString(MarginBoxText(-v))); });
+        connect(b.spin, &QScrollBar::valueChanged, this, [p](int v) { p->text->setText(QString::fromStdString(NumberBoxText(-v))); });
     }
 }
 
@@ -490,7 +491,7 @@ void PICFORM::Form_Load() {
     state.ScrollLayoutHandler = [this] { PictureScrollLayout(); };
     for (int i = 0; i < 4; ++i) {
         MarginBox& b = *Boxes(i);
-        b.text->setText(QString::fromStdString(MarginBoxText(PageSlot().*(b.margin))));
+        b.text->setText(QString::fromStdString(NumberBoxText(PageSlot().*(b.margin))));
     }
     MarginControlsShow();
     // The bars where the settings hold them; a first run, whose settings hold no places, shows
@@ -952,12 +953,12 @@ void PICFORM::MarginBoxesShow(bool visible) {
     if (visible) {
         for (int i = 0; i < 4; ++i) {
             MarginBox& b = *Boxes(i);
-            b.text->setText(QString::fromStdString(MarginBoxText(PageSlot().*(b.margin))));
+            b.text->setText(QString::fromStdString(NumberBoxText(PageSlot().*(b.margin))));
         }
     } else {
         for (int i = 0; i < 4; ++i) {
             MarginBox& b = *Boxes(i);
-            PageSlot().*(b.margin) = MarginHeld(TextValue(b.text->text().toStdString()));
+            PageSlot().*(b.margin) = MarginStored(TextValue(b.text->text().toStdString()));
         }
         DrawPage();
     }
@@ -966,35 +967,35 @@ void PICFORM::MarginBoxesShow(bool visible) {
 void PICFORM::MarginControlsShow() {
     for (int i = 0; i < 4; ++i) {
         MarginBox& b = *Boxes(i);
-        b.spin->setValue(int(-std::lround(MarginHeld(PageSlot().*(b.margin)))));
+        b.spin->setValue(NumberBoxSpinValue(PageSlot().*(b.margin)));
     }
     PictureStatusShow();
 }
 
 void PICFORM::MarginGotFocus(MarginBox& b) {
     const double v = TextValue(b.text->text().toStdString());
-    b.spin->setValue(int(-std::lround(MarginHeld(v))));
-    b.text->setText(QString::fromStdString(CStr(v)));
+    b.spin->setValue(NumberBoxSpinValue(v));
+    b.text->setText(QString::fromStdString(NumberBoxBareText(v)));
     TextSelectAll(*b.text);
     MarginBoxFocus = true;
 }
 
 void PICFORM::MarginChange(MarginBox& b) {
-    const float held = MarginHeld(TextValue(b.text->text().toStdString()));
+    const float held = MarginStored(TextValue(b.text->text().toStdString()));
     {
         const QSignalBlocker block(b.spin);
-        b.spin->setValue(int(-std::lround(held)));
+        b.spin->setValue(NumberBoxSpinValue(held));
     }
     if (MarginBoxFocus) TextNumberCheck(*b.text);
-    PageSlot().*(b.margin) = MarginHeld(TextValue(b.text->text().toStdString()));
+    PageSlot().*(b.margin) = MarginStored(TextValue(b.text->text().toStdString()));
 }
 
 void PICFORM::MarginLostFocus(MarginBox& b) {
     MarginBoxFocus = false;
-    const float held = MarginHeld(TextValue(b.text->text().toStdString()));
+    const float held = MarginStored(TextValue(b.text->text().toStdString()));
     PageSlot().*(b.margin) = held;
     DrawPage();
-    b.text->setText(QString::fromStdString(MarginBoxText(held)));
+    b.text->setText(QString::fromStdString(NumberBoxText(held)));
 }
 
 // ---------------------------------------------------------------------------------------------

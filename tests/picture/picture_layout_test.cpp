@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "picture/page_setup_tables.h"
 #include "picture/picture_layout.h"
 
 namespace korvan_test {
@@ -120,16 +121,16 @@ TEST(PictureScroll, ASmallPageIsCentredWithoutBarsAndALargeOneKeepsItsPlace) {
 }
 
 TEST(PictureMarginBoxes, ShowWholeMillimetresAndHoldTheSpinBarsRange) {
-    EXPECT_EQ(MarginBoxText(20), "20 mm");
-    EXPECT_EQ(MarginBoxText(1234), "1,234 mm");
-    EXPECT_EQ(MarginBoxText(0), "0 mm");
-    EXPECT_EQ(MarginBoxText(15.4), "15 mm");
+    EXPECT_EQ(NumberBoxText(20), "20 mm");
+    EXPECT_EQ(NumberBoxText(1234), "1,234 mm");
+    EXPECT_EQ(NumberBoxText(0), "0 mm");
+    EXPECT_EQ(NumberBoxText(15.4), "15 mm");
     struct Case {
         double typed;
         float held;
     };
     const Case cases[] = {{-5, 0}, {0, 0}, {12.5, 12.5f}, {32767, 32767}, {40000, 32767}, {std::nan(""), 0}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(MarginHeld(c.typed), c.held) << c.typed;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(MarginStored(c.typed), c.held) << c.typed;
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_F(PrintFrameTest, ConversionExamples) {
     EXPECT_EQ(halves.rpx(2.5), 2);
     EXPECT_EQ(halves.rpx(3.5), 4);
 
-    // An offset of 1.5 target cm at scale 0.1 moves the part 1.5 target cm, not 15.
+    // The origin offset is already in page centimetres: the scale must not stretch it, so an
+    // offset of 1.5 still shifts the drawing by 1.5 cm of the page when the course is at 1/10.
     PrinterTwipsX = 2;
     const auto at0 = Draw(Record(1, 11), 0, 0, 0.1f);
     const auto moved = Draw(Record(1, 11), 1.5f, 0, 0.1f);
