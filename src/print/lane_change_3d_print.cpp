@@ -34,36 +34,53 @@ Sizes3D ReadSizes(const PrintFrame& f) {
 // ---------------------------------------------------------------------------------------------
 // Axis members
 
+// The band runs from across 0 at the first end to P4 at the second (the rise its corner cuts
+// take), and the crossing lane from R back to 0, R = P4 on Oval and P6 on Jr, W5 deep: each lies
+// within the part, against its side at either end. The band's lower side runs from Wf, P5 on
+// Oval and P6 on Jr, to the part's far side Wd; where it rises more than the upper edge (Jr) the
+// band is wider at its second end, so it is filled down from its upper edge and up from its
+// lower side, Wf each way.
 void Axis3D(PrintFrame& f, bool alongY) {
     const Sizes3D z = ReadSizes(f);
-    const AxisStrip strip{f, alongY};
+    const AxisStrip strip{f, alongY, alongY, z.Wd};
     auto W = [&](int i) { return double(f.Size(i, kWaveRow)); };
     const int m = f.c == 0 ? 4 : 6;           // last band lane-line depth
-    const double Wn = f.c == 0 ? W(5) : W(7);  // band depth
+    const double Wn = f.c == 0 ? W(5) : W(7);  // length of the band's end lines
+    const double P6 = f.Size(6, kLaneChange3D);
+    const double Wf = f.c == 0 ? z.P5 : P6, R = f.c == 0 ? z.P4 : P6;
     const CutVector cut = AxisCut(z.L - 2 * z.P9, z.P4, z.P11);
     const double ca = cut.ca, cb = cut.cb;
 
     const std::vector<PixelPoint> band{
-        strip.At(0, z.P3),
-        strip.At(z.P9 - z.P11, z.P3),
-        strip.At(z.P9 + ca, z.P3 + cb),
-        strip.At(z.L - z.P9 - ca, z.P5 - cb),
-        strip.At(z.L - z.P9 + z.P11, z.P5),
-        strip.At(z.L, z.P5),
+        strip.At(0, 0),
+        strip.At(z.P9 - z.P11, 0),
+        strip.At(z.P9 + ca, cb),
+        strip.At(z.L - z.P9 - ca, z.P4 - cb),
+        strip.At(z.L - z.P9 + z.P11, z.P4),
+        strip.At(z.L, z.P4),
     };
-    strip.Fill(band, Wn, f.parts1);
+    const std::vector<PixelPoint> bandLower{
+        strip.At(0, Wf),
+        strip.At(z.P9 - z.P11, Wf),
+        strip.At(z.P9 + ca, Wf + cb),
+        strip.At(z.L - z.P9 - ca, z.Wd - cb),
+        strip.At(z.L - z.P9 + z.P11, z.Wd),
+        strip.At(z.L, z.Wd),
+    };
+    strip.Fill(band, Wf, f.parts1);
+    strip.Fill(bandLower, -Wf, f.parts1);
     strip.Lines(band, 0, f.border);
     for (int k = 3; k <= m; ++k) strip.Lines(band, W(k), f.border);
     strip.Across(band.front(), Wn, f.border);
     strip.Across(band.back(), Wn, f.border);
 
     const std::vector<PixelPoint> crossing{
-        strip.At(0, z.PZ),
-        strip.At(z.P10 - z.P11, z.PZ),
-        strip.At(z.P10 + ca, z.PZ - cb),
-        strip.At(z.L - z.P10 - ca, z.P3 + cb),
-        strip.At(z.L - z.P10 + z.P11, z.P3),
-        strip.At(z.L, z.P3),
+        strip.At(0, R),
+        strip.At(z.P10 - z.P11, R),
+        strip.At(z.P10 + ca, R - cb),
+        strip.At(z.L - z.P10 - ca, cb),
+        strip.At(z.L - z.P10 + z.P11, 0),
+        strip.At(z.L, 0),
     };
     strip.Fill(crossing, W(5), f.parts2);
     strip.Lines(crossing, 0, f.border);
@@ -239,9 +256,13 @@ void Diagonal3D(PrintFrame& f, bool upRight) {
         Half45(cross.ca) - Half45(cross.cb),
     };
     const int lastBandLane = f.c == 0 ? 5 : 7;
-    const size_t firstSide = upRight ? 0 : 1;   // the upper side's five edges
+    const size_t firstSide = upRight ? 0 : 1;    // the upper side's five edges
+    const size_t lowerSide = upRight ? 8 : 7;    // the lower side's five edges
     ColumnTables tables(f);
 
+    // The last lane line lies at the strip's width. Where the strip is wider at one end than at
+    // the other (the crossing lane, and 33's band) the upper side moved by that entry would leave
+    // the strip at its narrow end, beyond the part's side: that line follows the lower side.
     auto strip = [&](const PolygonText& text, Color fill, int lastLane) {
         const auto p = Polygon(f, terms, text);
         tables.Clear();
@@ -250,10 +271,11 @@ void Diagonal3D(PrintFrame& f, bool upRight) {
         tables.Draw(f, p[0].x, p[13].x, fill);
         const auto side = Run(p, firstSide, firstSide + 5);
         EdgeLines(f, side, 0, 0, f.border);
-        for (int k = 3; k <= lastLane; ++k) {
+        for (int k = 3; k < lastLane; ++k) {
             const double d = Half45(f.Size(k, kLaneChange3D));
             EdgeLines(f, side, (upRight ? 1 : -1) * f.px(d), f.py(d), f.border);
         }
+        EdgeLines(f, Run(p, lowerSide, lowerSide + 5), 0, 0, f.border);
     };
     strip(upRight ? kBand34 : kBand33, f.parts1, lastBandLane);
     strip(upRight ? kCrossing34 : kCrossing33, f.parts2, 5);

@@ -36,7 +36,7 @@ LoopSizes ReadSizes(const PrintFrame& f) {
 
 void AxisLoop(PrintFrame& f, bool alongY) {
     const LoopSizes z = ReadSizes(f);
-    const AxisStrip strip{f, alongY};
+    const AxisStrip strip{f, alongY, alongY, z.L2};
     auto W = [&](int i) { return double(f.Size(i, kWaveRow)); };
     const double WZ = f.c == 0 ? W(5) : W(7);
     const CutVector cut = AxisCut(z.L1 - 2 * z.L9, z.L4, z.L11);
@@ -54,9 +54,10 @@ void AxisLoop(PrintFrame& f, bool alongY) {
     strip.Lines(band, 0, f.border);
     for (int k = 3; k <= (f.c == 0 ? 4 : 6); ++k) strip.Lines(band, W(k), f.border);
 
-    // 2 and 3. The two lanes, each W4 deep with lane lines at W3, W4 and W5.
+    // 2 and 3. The two lanes, each W5 deep (to the part's side at the ends) with lane lines at
+    // W3, W4 and W5.
     auto lane = [&](const std::vector<PixelPoint>& edge) {
-        strip.Fill(edge, W(4), f.parts1);
+        strip.Fill(edge, W(5), f.parts1);
         strip.Lines(edge, 0, f.border);
         for (int k = 3; k <= 5; ++k) strip.Lines(edge, W(k), f.border);
     };
@@ -67,8 +68,10 @@ void AxisLoop(PrintFrame& f, bool alongY) {
     f.Line(strip.At(0, 0), strip.At(0, z.L2), f.border);
     f.Line(strip.At(z.L1, 0), strip.At(z.L1, z.L2), f.border);
 
-    // 5. The loop.
-    const std::vector<PixelPoint> loop{strip.At(z.lo, z.L3 + z.Z4), strip.At(z.hi, z.L5 - z.Z4)};
+    // 5. The loop, WZ deep, its upper edge from L3 + Z/4 at the first-end cut to L4 - Z/4 at the
+    // second-end cut (the band's shift less the lanes' turn, as on the sheet), so that it ends on
+    // the first-end lane's inner end and stays within the part.
+    const std::vector<PixelPoint> loop{strip.At(z.lo, z.L3 + z.Z4), strip.At(z.hi, z.L4 - z.Z4)};
     strip.Fill(loop, WZ, f.parts2);
     strip.Lines(loop, 0, f.border);
     for (int k = 3; k <= (f.c == 0 ? 5 : 7); ++k) strip.Lines(loop, W(k), f.border);
@@ -99,6 +102,7 @@ struct Region {
     std::vector<EdgeRef> outline;
     std::vector<EdgeRef> lanes;
     std::vector<double> offsets;
+    std::vector<EdgeRef> lowerSide;   // drawn after the lane lines, as the last of them
 };
 
 struct DiagonalFrame {
@@ -139,6 +143,7 @@ void DrawRegion(const DiagonalFrame& frame, ColumnTables& tables, const Region& 
     for (const EdgeRef& e : r.outline) edge(e, {0, 0});
     for (double d : r.offsets)
         for (const EdgeRef& e : r.lanes) edge(e, frame.Offset(d));
+    for (const EdgeRef& e : r.lowerSide) edge(e, {0, 0});
 }
 
 std::vector<EdgeRef> Edges(bool upper, int first, int last) {
@@ -157,8 +162,12 @@ void DiagonalLoop(PrintFrame& f, bool upRight) {
     const double ca = cut.ca, cb = cut.cb;
     const double L1 = z.L1, L2 = z.L2, L3 = z.L3, L4 = z.L4, L5 = z.L5, L9 = z.L9, L11 = z.L11;
     const double LY = z.LY, LZ = z.LZ, Z4 = z.Z4, lo = z.lo, hi = z.hi;
+    // The lane lines of the band and of the loop, but for the last entry (B5 on Oval, B7 on Jr):
+    // at that offset a line would leave the loop, which is narrower, and 43's band, whose lower
+    // side rises more than its upper edge. The band's last lane line is its lower side; the
+    // loop's lower side is part of its outline.
     std::vector<double> bandOffsets;
-    for (int k = 3; k <= (f.c == 0 ? 5 : 7); ++k) bandOffsets.push_back(f.Size(k, kLaneChange3D));
+    for (int k = 3; k < (f.c == 0 ? 5 : 7); ++k) bandOffsets.push_back(f.Size(k, kLaneChange3D));
     const std::vector<double> laneOffsets{L3, L4};
     const DiagonalFrame frame{f, upRight, L1, L2};
     ColumnTables tables(f);
@@ -169,16 +178,16 @@ void DiagonalLoop(PrintFrame& f, bool upRight) {
              At(L1, L2)},
             {At(0, 0), At(0, LZ), At(L9 - L11, LZ), At(L9 + ca, LZ + cb), At(L1 - L9 - ca, L2 - cb),
              At(L1 - L9 + L11, L2), At(L1, L2)},
-            f.parts1, Edges(true, 0, 4), Edges(true, 0, 4), bandOffsets};
+            f.parts1, Edges(true, 0, 4), Edges(true, 0, 4), bandOffsets, Edges(false, 1, 5)};
         const Region secondLane{{At(lo, Z4), At(L1 - L9, 0), At(L1, 0), At(L1, L5)},
                                 {At(lo, Z4), At(lo, L5 + Z4), At(L1 - L9, L5), At(L1, L5)},
-                                f.parts1, Join(Edges(true, 0, 2), Edges(false, 0, 2)), Edges(true, 0, 1), laneOffsets};
+                                f.parts1, Join(Edges(true, 0, 2), Edges(false, 0, 2)), Edges(true, 0, 1), laneOffsets, {}};
         const Region firstLane{{At(0, LY), At(L9, LY), At(hi, L2 - L5 - Z4), At(hi, L2 - Z4)},
                                {At(0, LY), At(0, L2), At(L9, L2), At(hi, L2 - Z4)},
-                               f.parts1, Join(Edges(true, 0, 2), Edges(false, 0, 2)), Edges(true, 0, 1), laneOffsets};
+                               f.parts1, Join(Edges(true, 0, 2), Edges(false, 0, 2)), Edges(true, 0, 1), laneOffsets, {}};
         const Region loop{{At(lo, Z4), At(hi, L2 - LY - Z4), At(hi, L2 - Z4)},
                           {At(lo, Z4), At(lo, LY + Z4), At(hi, L2 - Z4)},
-                          f.parts2, Join(Edges(true, 0, 1), Edges(false, 0, 1)), Edges(true, 0, 0), bandOffsets};
+                          f.parts2, Join(Edges(true, 0, 1), Edges(false, 0, 1)), Edges(true, 0, 0), bandOffsets, {}};
         for (const Region* r : {&band, &secondLane, &firstLane, &loop}) DrawRegion(frame, tables, *r);
     } else {
         const Region band{
@@ -186,19 +195,19 @@ void DiagonalLoop(PrintFrame& f, bool upRight) {
              At(L1 - L9 + L11, L2 - LZ), At(L1, L2 - LZ)},
             {At(0, L2 - L4, LY), At(L9 - L11, L2 - L4, LY), At(L9 + ca, L2 - L4 + cb, LY + cb), At(L1 - L9 - ca, L2 - cb),
              At(L1 - L9 + L11, L2), At(L1, L2), At(L1, L2 - LZ)},
-            f.parts1, Edges(true, 1, 5), Edges(true, 1, 5), bandOffsets};
+            f.parts1, Edges(true, 1, 5), Edges(true, 1, 5), bandOffsets, Edges(false, 0, 4)};
         const Region firstLane{
             {At(0, L2), At(0, L2 - L4, LY), At(L9, L2 - L4, LY), At(hi, LZ - Z4, L2 - L5 - Z4)},
             {At(0, L2), At(L9, L2), At(hi, L2 - Z4), At(hi, LZ - Z4, L2 - L5 - Z4)},
-            f.parts1, Join(Edges(true, 1, 2), Edges(false, 1, 2)), Edges(true, 1, 2), laneOffsets};
+            f.parts1, Join(Edges(true, 1, 2), Edges(false, 1, 2)), Edges(true, 1, 2), laneOffsets, {}};
         const Region secondLane{
             {At(lo, L2 - LZ + Z4, L5 + Z4), At(lo, Z4), At(L1 - L9, 0), At(L1, 0)},
             {At(lo, L2 - LZ + Z4, L5 + Z4), At(L1 - L9, L5), At(L1, L5), At(L1, 0)},
-            f.parts1, Join(Edges(true, 0, 2), Edges(false, 0, 2)), Edges(true, 1, 2), laneOffsets};
+            f.parts1, Join(Edges(true, 0, 2), Edges(false, 0, 2)), Edges(true, 1, 2), laneOffsets, {}};
         const Region loop{
             {At(lo, L2 - L5 + Z4, LZ + Z4), At(lo, Z4), At(hi, L5 - Z4, L2 - LZ - Z4)},
             {At(lo, L2 - L5 + Z4, LZ + Z4), At(hi, L2 - Z4), At(hi, L5 - Z4, L2 - LZ - Z4)},
-            f.parts2, {{true, 1}, {false, 0}, {true, 0}, {false, 1}}, Edges(true, 1, 1), bandOffsets};
+            f.parts2, {{true, 1}, {false, 0}, {true, 0}, {false, 1}}, Edges(true, 1, 1), bandOffsets, {}};
         for (const Region* r : {&band, &firstLane, &secondLane, &loop}) DrawRegion(frame, tables, *r);
     }
     // End lines across the full width (44 draws them too, so that the band's ends have a border).

@@ -1,22 +1,28 @@
 #pragma once
 // The part frame of the lane changes and the waves: a point is given by along (from the part's
 // first end) and across (from the side where its band starts), and each member places that
-// frame on the target: along X or along Y (the mirror image in the down-right 45-degree line
-// through the anchor), or turned by 45 degrees. No Qt here.
+// frame on the target: along X, along Y (the wave mirrored in the down-right 45-degree line
+// through the anchor; a lane change turned a quarter clockwise, as a real part is), or turned
+// by 45 degrees. No Qt here.
 #include <vector>
 
 #include "print/print_frame.h"
 
-// An axis member: along runs +X (across +Y), or +Y (across +X) when alongY.
+// An axis member: along runs +X (across +Y), or +Y when alongY: across then runs +X from the
+// anchor, or, for a part turned a quarter clockwise (turned), -X from the part's far side at
+// X + width, so that the side where the band starts lies on the right.
 struct AxisStrip {
     PrintFrame& f;
     bool alongY;
+    bool turned = false;
+    double width = 0;   // across, of a turned part
 
     PixelPoint At(double along, double across) const {
-        return alongY ? f.P(double(f.X) + across, double(f.Y) + along) : f.P(double(f.X) + along, double(f.Y) + across);
+        if (!alongY) return f.P(double(f.X) + along, double(f.Y) + across);
+        return f.P(double(f.X) + (turned ? width - across : across), double(f.Y) + along);
     }
-    // A depth across, in pixels of the axis it lies on.
-    double Depth(double cm) const { return alongY ? f.px(cm) : f.py(cm); }
+    // A depth across, in pixels of the axis it lies on (negative where across runs -X).
+    double Depth(double cm) const { return alongY ? (turned ? -f.px(cm) : f.px(cm)) : f.py(cm); }
     PixelPoint Moved(PixelPoint p, double cm) const {
         return alongY ? PixelPoint{p.x + Depth(cm), p.y} : PixelPoint{p.x, p.y + Depth(cm)};
     }

@@ -6,6 +6,7 @@
 #include "platform/picture.h"
 #include "platform/print_target_qt.h"
 #include "print_support.h"
+#include "view/draw_frame.h"
 
 namespace print_test {
 namespace {
@@ -133,10 +134,8 @@ TEST_F(PrintRaster, EveryShapeStaysInItsBox) {
         }
     };
     for (int circuit : {0, 1})
-        for (int code : DrawCodes())
-            if (code / 10 != 3 && code / 10 != 4) check(circuit, code, "shipped");
-    // The shipped lane-change entries give lane lines deeper than the part is wide; the lane
-    // changes are checked on sizes whose lanes and depths lie within the part.
+        for (int code : DrawCodes()) check(circuit, code, "shipped");
+    // The lane changes again on sizes of their own whose strips are parallel-sided.
     SetLaneSizesWithinTheWidth();
     for (int circuit : {0, 1})
         for (int code : {31, 32, 33, 34, 41, 42, 43, 44}) check(circuit, code, "lanes");
@@ -284,6 +283,138 @@ TEST_F(PrintRaster, DegenerateSizeTablesDrawWithoutFailing) {
             for (int code : DrawCodes()) DrawOn(picture, Record(circuit, code), 5, 5);
     }
     SUCCEED();
+}
+
+}  // namespace
+}  // namespace print_test
+
+// ---------------------------------------------------------------------------------------------
+// The lane changes against the screen's drawing of the same part, pixel by pixel.
+
+namespace print_test {
+namespace {
+
+// One lane change's picture at a scale on the screen's 15 twips a pixel, its anchor kAnchor
+// pixels in: the colour of every pixel.
+constexpr int kAnchor = 20;
+struct LaneChangeImage {
+    int side = 0;
+    std::vector<Color> px;
+    Color At(int x, int y) const {
+        return x < 0 || y < 0 || x >= side || y >= side ? kWhite : px[size_t(y) * size_t(side) + size_t(x)];
+    }
+    bool Ink(int x, int y) const { return At(x, y) != kWhite; }
+};
+
+int ImageSide(float scale) { return 2 * kAnchor + int(115 * 576 * scale / 15); }   // the 108 cm Jr part and more
+
+// Drawn by its print routine, or by the screen's drawing of the part (print colours).
+LaneChangeImage Drawn(const std::string& record, float scale, bool screen) {
+    const int side = ImageSide(scale);
+    PictureBox picture(side, side);
+    picture.SetBackColor(kWhite);
+    const float offset = kAnchor * 15 / 576.0f;   // target centimetres
+    if (screen)
+        PartsDraw(picture.hDC(), record, scale, 1, offset / scale, offset / scale);
+    else
+        DrawOn(picture, record, offset, offset, 1, scale);
+    LaneChangeImage out{side, {}};
+    for (size_t i = 0; i < size_t(side) * size_t(side); ++i) out.px.push_back(picture.Pixels()[i] & 0xFFFFFF);
+    return out;
+}
+
+// The picture of a part along X turned a quarter clockwise about its anchor into the place of
+// the same part along Y, whose width (across, now along X) is widthPx: the pixel centred at
+// (x, y) goes to (anchor + widthPx - (y - anchor), anchor + (x - anchor)), the nearest pixel.
+// back: the other way, from the part along Y to the part along X.
+LaneChangeImage QuarterTurned(const LaneChangeImage& in, double widthPx, bool back = false) {
+    LaneChangeImage out{in.side, std::vector<Color>(in.px.size(), kWhite)};
+    for (int y = 0; y < in.side; ++y)
+        for (int x = 0; x < in.side; ++x) {
+            if (!in.Ink(x, y)) continue;
+            const int tx = back ? y : int(std::floor(2 * kAnchor + widthPx - y + 0.5));
+            const int ty = back ? int(std::floor(2 * kAnchor + widthPx - x + 0.5)) : x;
+            if (tx >= 0 && ty >= 0 && tx < in.side && ty < in.side) out.px[size_t(ty) * size_t(in.side) + size_t(tx)] = in.At(x, y);
+        }
+    return out;
+}
+
+// Pixels of a whose colour b shows nowhere within one pixel of the same place. Where a line
+// (the border colour) runs beside a fill, which of the two the rasteriser gives a pixel may
+// change with the direction it walks: a pixel beside a line of a is not compared, the line's
+// own pixels are.
+bool Near(const LaneChangeImage& image, int x, int y, Color c) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.At(x + dx, y + dy) == c) return true;
+    return false;
+}
+int Unmatched(const LaneChangeImage& a, const LaneChangeImage& b, Color border) {
+    int count = 0;
+    for (int y = 0; y < a.side; ++y)
+        for (int x = 0; x < a.side; ++x) {
+            const Color c = a.At(x, y);
+            if (c != border && Near(a, x, y, border)) continue;
+            count += !Near(b, x, y, c);
+        }
+    return count;
+}
+
+double WidthPx(int code, int circuit, float scale) { return PartSize(2, code / 10, circuit) * 576 * scale / 15; }
+
+TEST_F(PrintRaster, LaneChangesAlongYAreTheQuarterTurnOfTheOnesAlongX) {
+    // A real part is turned, not mirrored: the raised lane of 32 and the loop of 42 cross the way
+    // those of 31 and 41 do, turned a quarter clockwise as the sheet shows them.
+    for (float scale : {0.25f, 0.1f})
+        for (int circuit : {0, 1})
+            for (int code : {31, 41}) {
+                SCOPED_TRACE(testing::Message() << code << " circuit " << circuit << " scale " << scale);
+                const LaneChangeImage along = Drawn(Record(circuit, code), scale, false);
+                const LaneChangeImage turned = QuarterTurned(along, WidthPx(code, circuit, scale));
+                const LaneChangeImage alongY = Drawn(Record(circuit, code + 1), scale, false);
+                const Color border = DistinctColor(1, (circuit == 0 ? 10 : 60) + code / 10, 1);
+                EXPECT_EQ(Unmatched(alongY, turned, border), 0);
+                EXPECT_EQ(Unmatched(turned, alongY, border), 0);
+            }
+}
+
+TEST_F(PrintRaster, LaneChangesLieWithinAndFillWhatTheScreenFills) {
+    // Every pixel the print shape inks lies within a pixel of the screen drawing's footprint, and
+    // the print shape leaves no pixel white whose neighbours the screen fills all round. For the
+    // parts along the axes the footprint to fill is what the screen fills both for the part and,
+    // turned onto it, for its twin: on Jr the screen's 32 takes its band B7 wide at the first end
+    // where 31 takes B6, and a print shape that is the quarter turn of the other fills only what
+    // both fill.
+    for (float scale : {0.25f, 0.1f})
+        for (int circuit : {0, 1})
+            for (int code : {31, 32, 33, 34, 41, 42, 43, 44}) {
+                SCOPED_TRACE(testing::Message() << code << " circuit " << circuit << " scale " << scale);
+                const LaneChangeImage print = Drawn(Record(circuit, code), scale, false);
+                const LaneChangeImage screen = Drawn(Record(circuit, code), scale, true);
+                const int dir = code % 10;
+                LaneChangeImage twin{};
+                if (dir <= 2) {
+                    const LaneChangeImage other = Drawn(Record(circuit, dir == 1 ? code + 1 : code - 1), scale, true);
+                    twin = QuarterTurned(other, WidthPx(code, circuit, scale), dir == 1);
+                }
+                int outside = 0, gaps = 0, filled = 0;
+                for (int y = 0; y < print.side; ++y)
+                    for (int x = 0; x < print.side; ++x) {
+                        bool near = false, allRound = true;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                const bool ink = screen.Ink(x + dx, y + dy);
+                                near |= ink;
+                                allRound &= ink && (dir > 2 || twin.Ink(x + dx, y + dy));
+                            }
+                        outside += print.Ink(x, y) && !near;
+                        filled += allRound;
+                        gaps += allRound && !print.Ink(x, y);
+                    }
+                EXPECT_GT(filled, 1000);
+                EXPECT_EQ(outside, 0);
+                EXPECT_EQ(gaps, 0);
+            }
 }
 
 }  // namespace

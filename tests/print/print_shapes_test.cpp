@@ -219,8 +219,10 @@ TEST_F(PrintShapes, AxisLaneChangeBandAndCrossingEdges) {
     for (int circuit : {0, 1}) {
         SCOPED_TRACE(circuit);
         auto P = [&](int i) { return double(S(i, 3, circuit)); };
-        const double L = P(1), P3 = P(3), P4 = P(4), P5 = P(5), P9 = P(9), P10 = P(10), P11 = P(11);
-        const double PZ = circuit == 0 ? P5 : P(7);
+        const double L = P(1), Wd = P(2), P4 = P(4), P9 = P(9), P10 = P(10), P11 = P(11);
+        // The band from across 0 to P4, its lower side from Wf to the far side; the crossing
+        // from R back to 0.
+        const double Wf = circuit == 0 ? P(5) : P(6), R = circuit == 0 ? P4 : P(6);
         const double D = std::sqrt((L - 2 * P9) * (L - 2 * P9) + P4 * P4);
         const double ca = (L - 2 * P9) * P11 / D, cb = P4 * P11 / D;
         const auto border = OfColor(Draw(Record(circuit, 31)), Border(circuit, 3));
@@ -228,19 +230,24 @@ TEST_F(PrintShapes, AxisLaneChangeBandAndCrossingEdges) {
         const size_t bandLanes = circuit == 0 ? 2 : 4;
         ASSERT_EQ(border.size(), 5 * (1 + bandLanes) + 2 + 5 * 4 + 2);
         auto px = [](double a, double c) { return PixelPoint{Px(a), Px(c)}; };
-        ExpectPoints(Chain(border, 0, 5), {px(0, P3), px(P9 - P11, P3), px(P9 + ca, P3 + cb), px(L - P9 - ca, P5 - cb),
-                                           px(L - P9 + P11, P5), px(L, P5)});
+        ExpectPoints(Chain(border, 0, 5), {px(0, 0), px(P9 - P11, 0), px(P9 + ca, cb), px(L - P9 - ca, P4 - cb),
+                                           px(L - P9 + P11, P4), px(L, P4)});
         const size_t cross = 5 * (1 + bandLanes) + 2;
-        ExpectPoints(Chain(border, cross, 5), {px(0, PZ), px(P10 - P11, PZ), px(P10 + ca, PZ - cb),
-                                               px(L - P10 - ca, P3 + cb), px(L - P10 + P11, P3), px(L, P3)});
+        ExpectPoints(Chain(border, cross, 5), {px(0, R), px(P10 - P11, R), px(P10 + ca, R - cb), px(L - P10 - ca, cb),
+                                               px(L - P10 + P11, 0), px(L, 0)});
         // The crossing's end lines stop at W4, its last lane line lies at W5.
         const double W4 = S(4, 5, circuit), W5 = S(5, 5, circuit);
         EXPECT_NEAR(border[cross + 15].y1 - border[cross].y1, Px(W5), 1e-6);
         EXPECT_NEAR(border[cross + 20].y2 - border[cross + 20].y1, Px(W4), 1e-6);
-        // The band hangs W5 (Oval) or W7 (Jr) deep, the crossing W5.
+        // The band hangs Wf deep from its upper edge and rises Wf from its lower side, which ends
+        // on the far side; the crossing hangs W5 deep.
         const auto fill = OfColor(Draw(Record(circuit, 31)), Parts1(circuit, 3));
         ASSERT_FALSE(fill.empty());
-        EXPECT_NEAR(fill[0].y2 - fill[0].y1, Px(S(circuit == 0 ? 5 : 7, 5, circuit)), 1e-6);
+        EXPECT_NEAR(fill.front().y1, 0, 1e-6);
+        EXPECT_NEAR(fill.front().y2 - fill.front().y1, Px(Wf), 1e-6);
+        EXPECT_NEAR(fill.back().x1, Px(L), 1e-6);
+        EXPECT_NEAR(fill.back().y1, Px(Wd), 1e-6);
+        EXPECT_NEAR(fill.back().y2 - fill.back().y1, -Px(Wf), 1e-6);
         const auto crossFill = OfColor(Draw(Record(circuit, 31)), Parts2(circuit, 3));
         EXPECT_NEAR(crossFill[0].y2 - crossFill[0].y1, Px(W5), 1e-6);
     }
@@ -378,6 +385,14 @@ std::vector<Call> Mirrored(std::vector<Call> calls) {
     }
     return calls;
 }
+// The quarter turn clockwise about the origin, moved right by the part's width (pixels): the
+// part along X laid along Y.
+std::vector<Call> QuarterTurned(std::vector<Call> calls, double width) {
+    for (Call& c : calls) {
+        c = {c.op, width - c.y1, c.x1, width - c.y2, c.x2, c.color, c.start, c.end};
+    }
+    return calls;
+}
 void ExpectSameCalls(const std::vector<Call>& a, const std::vector<Call>& b) {
     ASSERT_EQ(a.size(), b.size());
     for (size_t i = 0; i < a.size(); ++i) {
@@ -389,13 +404,20 @@ void ExpectSameCalls(const std::vector<Call>& a, const std::vector<Call>& b) {
     }
 }
 
-TEST_F(PrintShapes, AxisTwinsAreMirrorImages) {
+TEST_F(PrintShapes, AxisTwinsWavesMirroredLaneChangesTurned) {
     LoadShipped();
-    for (int circuit : {0, 1})
-        for (auto [along, across] : {std::pair{31, 32}, std::pair{41, 42}, std::pair{51, 52}, std::pair{55, 56}}) {
+    for (int circuit : {0, 1}) {
+        for (auto [along, across] : {std::pair{51, 52}, std::pair{55, 56}}) {
             SCOPED_TRACE(along);
             ExpectSameCalls(Mirrored(Draw(Record(circuit, along))), Draw(Record(circuit, across)));
         }
+        // A lane change along Y is the part along X turned, call for call.
+        for (int along : {31, 41}) {
+            SCOPED_TRACE(along);
+            const double width = Px(S(2, along / 10, circuit));
+            ExpectSameCalls(QuarterTurned(Draw(Record(circuit, along)), width), Draw(Record(circuit, along + 1)));
+        }
+    }
 }
 
 TEST_F(PrintShapes, LoopLaneChangeCountsAndColours) {
