@@ -21,13 +21,13 @@ constexpr int kWaveRow = 5;
 
 // Entries of the 3-D lane change row and their derived lengths.
 struct Sizes3D {
-    double L, Wd, P3, P4, P5, PZ, PA, PB, P9, P10, P11;
+    double L, Wd, P4, P5, P6, PZ, PA, PB, P9, P10, P11;
 };
 
 Sizes3D ReadSizes(const PrintFrame& f) {
     auto P = [&](int i) { return double(f.Size(i, kLaneChange3D)); };
     const bool oval = f.c == 0;
-    return {P(1), P(2), P(3), P(4), P(5), oval ? P(5) : P(7), oval ? P(4) : P(5), oval ? P(4) : P(6),
+    return {P(1), P(2), P(4), P(5), P(6), oval ? P(5) : P(7), oval ? P(4) : P(5), oval ? P(4) : P(6),
             P(9), P(10), P(11)};
 }
 
@@ -46,8 +46,7 @@ void Axis3D(PrintFrame& f, bool alongY) {
     auto W = [&](int i) { return double(f.Size(i, kWaveRow)); };
     const int m = f.c == 0 ? 4 : 6;           // last band lane-line depth
     const double Wn = f.c == 0 ? W(5) : W(7);  // length of the band's end lines
-    const double P6 = f.Size(6, kLaneChange3D);
-    const double Wf = f.c == 0 ? z.P5 : P6, R = f.c == 0 ? z.P4 : P6;
+    const double Wf = f.c == 0 ? z.P5 : z.P6, R = f.c == 0 ? z.P4 : z.P6;
     const CutVector cut = AxisCut(z.L - 2 * z.P9, z.P4, z.P11);
     const double ca = cut.ca, cb = cut.cb;
 

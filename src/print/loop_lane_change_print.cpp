@@ -69,8 +69,8 @@ void AxisLoop(PrintFrame& f, bool alongY) {
     f.Line(strip.At(z.L1, 0), strip.At(z.L1, z.L2), f.border);
 
     // 5. The loop, WZ deep, its upper edge from L3 + Z/4 at the first-end cut to L4 - Z/4 at the
-    // second-end cut (the band's shift less the lanes' turn, as on the sheet), so that it ends on
-    // the first-end lane's inner end and stays within the part.
+    // second-end cut (the band's shift less the lanes' turn, where the screen drawing has the
+    // crossing's edge), so that it stays within the part.
     const std::vector<PixelPoint> loop{strip.At(z.lo, z.L3 + z.Z4), strip.At(z.hi, z.L4 - z.Z4)};
     strip.Fill(loop, WZ, f.parts2);
     strip.Lines(loop, 0, f.border);
