@@ -1,5 +1,6 @@
 // The print routines rasterised on a picture: every shape stays in its box, bank arrows lie in
-// the half their direction names, and shapes partly off a wide target fill what shows.
+// the half their direction names, shapes partly off a wide target fill what shows, and the lane
+// changes are turned as the part is and lie within, and fill, what the screen draws of them.
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -285,14 +286,8 @@ TEST_F(PrintRaster, DegenerateSizeTablesDrawWithoutFailing) {
     SUCCEED();
 }
 
-}  // namespace
-}  // namespace print_test
-
 // ---------------------------------------------------------------------------------------------
 // The lane changes against the screen's drawing of the same part, pixel by pixel.
-
-namespace print_test {
-namespace {
 
 // One lane change's picture at a scale on the screen's 15 twips a pixel, its anchor kAnchor
 // pixels in: the colour of every pixel.

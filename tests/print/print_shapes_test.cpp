@@ -385,11 +385,12 @@ std::vector<Call> Mirrored(std::vector<Call> calls) {
     }
     return calls;
 }
-// The quarter turn clockwise about the origin, moved right by the part's width (pixels): the
-// part along X laid along Y.
+// The quarter turn clockwise of a part along X into the place of the part along Y, whose width
+// along X is `width` pixels.
 std::vector<Call> QuarterTurned(std::vector<Call> calls, double width) {
     for (Call& c : calls) {
-        c = {c.op, width - c.y1, c.x1, width - c.y2, c.x2, c.color, c.start, c.end};
+        const Segment t = Turned({c.x1, c.y1, c.x2, c.y2}, width);
+        c.x1 = t.x1, c.y1 = t.y1, c.x2 = t.x2, c.y2 = t.y2;
     }
     return calls;
 }
