@@ -1,5 +1,6 @@
 #include "ui/option_dialog.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFocusEvent>
@@ -57,6 +58,14 @@ QLineEdit* FormTextBox(QWidget* parent, const char* name, int left, int top, int
     box->setObjectName(name);
     box->setGeometry(TwipsRect(left, top, width, height));
     return box;
+}
+
+void TypedComboBox(QComboBox& box) {
+    box.setEditable(true);
+    box.setInsertPolicy(QComboBox::NoInsert);
+    // The toolkit's completer would fill a typed 4 up to the first entry that begins with it
+    // (4.5 m) and select the rest, so that the next key or Enter keeps a value nobody typed.
+    box.setCompleter(nullptr);
 }
 
 void SetGroundColor(QWidget& widget, uint32_t color) {
