@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "document/course_file.h"
 #include "hand_input.h"
 #include "option_dialog_fixture.h"
 #include "page_form_fixture.h"
 #include "picture/picture_state.h"
-#include "platform/textfile.h"
+#include "support/saved_course.h"
 #include "ui/picform.h"
 
 namespace korvan_test {
@@ -65,17 +64,6 @@ void TypeNumber(QLineEdit* box, QScrollBar* spin, const std::string& keys) {
         EXPECT_EQ(box->text().toStdString(), keys.substr(0, n));
         EXPECT_EQ(spin->value(), -std::stoi(keys.substr(0, n)));
     }
-}
-
-// The value of a keyed line of a slot's saved course document.
-std::string SavedValue(int slot, const std::string& key) {
-    const std::string path = OutputDir() + "/millimetre_boxes.KVL";
-    if (!CourseWriteSheet(slot, path)) return "(not saved)";
-    const auto lines = ReadTextLines(path);
-    if (!lines) return "(not read)";
-    for (const std::string& line : *lines)
-        if (line.rfind(key + " = ", 0) == 0) return line.substr(key.size() + 3);
-    return "(no line)";
 }
 
 using PageSetupMillimetreBoxes = PageFormTest;
@@ -129,7 +117,8 @@ TEST_F(PageSetupMillimetreBoxes, EveryBoxKeepsTheNumberTypedKeyByKeyAndOkStoresI
     EXPECT_FLOAT_EQ(s.BlankRight, 0);
     EXPECT_FLOAT_EQ(s.BlankHeader, 6);
     EXPECT_FLOAT_EQ(s.BlankFooter, 12345);
-    for (const Case& c : cases) EXPECT_EQ(SavedValue(0, c.key), c.keys) << c.key;
+    for (const Case& c : cases)
+        EXPECT_EQ(SavedCourseValue(0, OutputDir() + "/millimetre_boxes.KVL", c.key), c.keys) << c.key;
 }
 
 class PictureMarginBoxes : public OptionDialogTest {

@@ -8,13 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "document/course_file.h"
 #include "document/settings.h"
 #include "hand_input.h"
 #include "option_dialog_fixture.h"
 #include "platform/printer.h"
-#include "platform/textfile.h"
 #include "support/default_fonts.h"
+#include "support/saved_course.h"
 #include "ui/hfdeffon.h"
 #include "ui/small_option_forms.h"
 
@@ -25,13 +24,7 @@ class TypedBoxesTest : public OptionDialogTest {
 protected:
     // The value of a keyed line of the active sheet as a save writes it.
     std::string SavedValue(const std::string& key) {
-        const std::string path = programFolder + "/typed.KVL";
-        if (!CourseWriteSheet(SheetNo, path)) return "(not saved)";
-        const auto lines = ReadTextLines(path);
-        if (!lines) return "(not read)";
-        for (const std::string& line : *lines)
-            if (line.rfind(key + " = ", 0) == 0) return line.substr(key.size() + 3);
-        return "(no line)";
+        return SavedCourseValue(SheetNo, programFolder + "/typed.KVL", key);
     }
     // Focus on the box with its text selected, as a person takes a box to type over it.
     static void TakeBox(QComboBox* box) {
