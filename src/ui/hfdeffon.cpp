@@ -67,8 +67,7 @@ HFDEFFON::HFDEFFON(QWidget* parent) : OptionDialog("HFDEFFON", "ﾍｯﾀﾞｰ/
         lblFontName[i]->setGeometry(TwipsRect(120, 300, 900, 255));
         cobFontName[i] = new QComboBox(f);
         cobFontName[i]->setObjectName(QString("cobFontName%1").arg(i));
-        cobFontName[i]->setEditable(true);
-        cobFontName[i]->setInsertPolicy(QComboBox::NoInsert);
+        TypedComboBox(*cobFontName[i]);
         cobFontName[i]->setGeometry(TwipsRect(1020, 255, 2160, 315));
         cobFontName[i]->addItems(names);
         cmdDialog[i] = FormButton(f, QString::fromUtf8("参照"), i == 0 ? "cmdDialog0" : "cmdDialog1",
@@ -77,8 +76,7 @@ HFDEFFON::HFDEFFON(QWidget* parent) : OptionDialog("HFDEFFON", "ﾍｯﾀﾞｰ/
         lblFontSize[i]->setGeometry(TwipsRect(120, 615, 900, 255));
         cobFontSize[i] = new QComboBox(f);
         cobFontSize[i]->setObjectName(QString("cobFontSize%1").arg(i));
-        cobFontSize[i]->setEditable(true);
-        cobFontSize[i]->setInsertPolicy(QComboBox::NoInsert);
+        TypedComboBox(*cobFontSize[i]);
         cobFontSize[i]->setGeometry(TwipsRect(1020, 570, 900, 315));
         for (int size : kDefaultFontSizes) cobFontSize[i]->addItem(QString::number(size));
         chkBold[i] = new QCheckBox(QString::fromUtf8("太字"), f);

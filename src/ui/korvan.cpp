@@ -278,7 +278,11 @@ bool KORVAN::eventFilter(QObject* watched, QEvent* e) {
         ComboState& s = width ? Korvan().cobRoomWidth : Korvan().cobRoomHeight;
         if (e->type() == QEvent::FocusIn) {
             KeyFocusReturn = false;
-        } else if (e->type() == QEvent::FocusOut && watched == box->lineEdit()) {
+        } else if (e->type() == QEvent::FocusOut && watched == box &&
+                   static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+                   static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason) {
+            // The combo box takes and leaves the focus (its edit field only hears of it); its own
+            // list opening or another window coming up for a moment is no leaving.
             s.Text = box->currentText().toStdString();
             cobRoom_LostFocus(width);
         } else if (e->type() == QEvent::KeyPress) {
@@ -286,6 +290,9 @@ bool KORVAN::eventFilter(QObject* watched, QEvent* e) {
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 s.Text = box->currentText().toStdString();
                 cobRoom_Enter(width);
+                // The box keeps the focus, so the refresh left its text alone: it shows the
+                // reading now, as leaving it would.
+                box->setEditText(QString::fromStdString(s.Text));
                 return true;
             }
         }

@@ -133,6 +133,10 @@ public:
     static int PxX(double twips);
     static int PxY(double twips);
 
+    // No menu of the toolkit's own on the bars, the dock or the menu bar: the Options menu
+    // alone shows and hides the bars, and keeps its ticks in step with them.
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -48,6 +48,7 @@
 #include "ui/edit_modes.h"
 #include "ui/fastform.h"
 #include "ui/openform.h"
+#include "ui/option_dialog.h"
 #include "ui/palette.h"
 #include "ui/palette_bar.h"
 #include "platform/text_helpers.h"
@@ -124,8 +125,7 @@ void KORVAN::ToolBarsCreate() {
     cobRoomHeight = new QComboBox;
     cobRoomHeight->setObjectName("cobRoomHeight");
     for (QComboBox* box : {cobRoomWidth, cobRoomHeight}) {
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        TypedComboBox(*box);
         const bool width = box == cobRoomWidth;
         connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, box, width](int i) {
             ComboState& s = width ? Korvan().cobRoomWidth : Korvan().cobRoomHeight;

@@ -1,10 +1,12 @@
 #include "ui/option_dialog.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
 
 #include "ui/dialog_exec.h"
 #include "ui/korvan.h"
@@ -57,6 +59,30 @@ QLineEdit* FormTextBox(QWidget* parent, const char* name, int left, int top, int
     box->setObjectName(name);
     box->setGeometry(TwipsRect(left, top, width, height));
     return box;
+}
+
+void TextBoxFitFont(QLineEdit& box, const QString& widest) {
+    // The edit's text area: its contents less the text margins, the frame and the edit's own
+    // margin of 2 pixels a side; the caret behind the text takes one pixel more.
+    const QMargins margins = box.textMargins();
+    const int frame = box.hasFrame() ? 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
+    const int room = box.contentsRect().width() - margins.left() - margins.right() - frame - 2 * 2 - 1;
+    QFont font = box.font();
+    const bool points = font.pointSizeF() > 0;
+    auto size = [&] { return points ? font.pointSizeF() : double(font.pixelSize()); };
+    while (QFontMetrics(font).horizontalAdvance(widest) > room && size() > 1) {
+        if (points) font.setPointSizeF(font.pointSizeF() - 0.5);
+        else font.setPixelSize(font.pixelSize() - 1);
+    }
+    if (font != box.font()) box.setFont(font);
+}
+
+void TypedComboBox(QComboBox& box) {
+    box.setEditable(true);
+    box.setInsertPolicy(QComboBox::NoInsert);
+    // The toolkit's completer would fill a typed 4 up to the first entry that begins with it
+    // (4.5 m) and select the rest, so that the next key or Enter keeps a value nobody typed.
+    box.setCompleter(nullptr);
 }
 
 void SetGroundColor(QWidget& widget, uint32_t color) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,14 @@ QLabel* FormLabel(QWidget* parent, const std::string& caption, const char* name,
                   int height, bool bordered = false, bool white = false);
 // A text box at its place.
 QLineEdit* FormTextBox(QWidget* parent, const char* name, int left, int top, int width, int height);
+// Sets a text box's font smaller, when its face is too wide, until the widest text the box is
+// to show (its unit included) stands in it whole, not scrolled: the forms' boxes are sized for
+// the narrow face they were drawn with.
+void TextBoxFitFont(QLineEdit& box, const QString& widest);
+// Makes a combo box one that is typed into: its list offers entries to choose, but a typed text
+// stays as it is typed (the toolkit neither completes it from the list nor adds it to the list),
+// for the box's own rules to read. Every editable combo box of the program is made so.
+void TypedComboBox(QComboBox& box);
 // Gives a widget a plain ground colour 0x00BBGGRR.
 void SetGroundColor(QWidget& widget, uint32_t color);
 

@@ -305,6 +305,7 @@ PAGEFORM::NumberBox PAGEFORM::MakeNumberBox(QWidget* parent, const char* txtName
     box.txt->setFrame(false);
     box.txt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box.txt->setGeometry(TwipsRect(15, 15, 855, 300));
+    TextBoxFitFont(*box.txt, Q(NumberBoxText(kNumberBoxMax)));
     box.spn = new QScrollBar(Qt::Vertical, frame);
     box.spn->setObjectName(spnName);
     box.spn->setRange(-kNumberBoxMax, 0);
@@ -326,11 +327,14 @@ void PAGEFORM::NumberBoxChange(int index) {
     const NumberBox& box = boxes_[static_cast<size_t>(index)];
     const double value = TextValue(box.txt->text().toStdString());
     const int spin = NumberBoxSpinValue(value);
-    if (std::isfinite(value) && -spin == RoundHalfEven(value)) {
+    if (!NumberBoxEditing && std::isfinite(value) && -spin == RoundHalfEven(value)) {
+        // A text written by code is settled by the spin bar at once: whole millimetres, "##,##0 mm".
         box.spn->setValue(spin);
     } else {
-        // A number the spin bar cannot hold: the bar goes to its end without rewriting the text
-        // being typed; losing the focus shows the number that is kept.
+        // While a box is typed in, the spin bar follows the text but does not write it back: its
+        // "1,000 mm" would be cut at the comma by the number check, and a typed 1000 would end
+        // as 1. A number the bar cannot hold takes the bar to its end the same way. Losing the
+        // focus shows the number that is kept.
         const QSignalBlocker block(box.spn);
         box.spn->setValue(spin);
     }

@@ -447,11 +447,17 @@ void PICFORM::BuildMarginBoxes() {
         b.label = FormLabel(b.box, d.caption, d.label_name, 30, 30, 540, 180, false, true);
         b.text = FormTextBox(b.box, d.text_name, 600, 30, 885, 270);
         b.text->setFrame(false);
+        TextBoxFitFont(*b.text, QString::fromStdString(NumberBoxText(kNumberBoxMax)));
         b.spin = new QScrollBar(Qt::Vertical, b.box);
         b.spin->setObjectName(d.spin_name);
         b.spin->setGeometry(TwipsRect(1470, 0, 270, 270));
         b.spin->setRange(-32767, 0);
         b.box->hide();
+        // The boxes lie on the page picture, just above it: the strip of bars, the scroll bars
+        // and the bottom bars stay above them, as above the page, when the page scrolls under
+        // them.
+        b.box->stackUnder(pctPaper);
+        pctPaper->stackUnder(b.box);
         auto* events = new BoxEvents(b.text);
         MarginBox* p = &b;
         events->GotFocus = [this, p] { MarginGotFocus(*p); };
@@ -945,10 +951,7 @@ void PICFORM::MarginBoxesShow(bool visible) {
     const double leftTop = T + PH / 2 - kMarginBoxHeight;
     pctSpaceLeft.box->move(Px(L), Py(leftTop));
     pctSpaceRight.box->move(Px(L + PW - kMarginBoxWidth), Py(leftTop + kMarginBoxHeight));
-    for (int i = 0; i < 4; ++i) {
-        Boxes(i)->box->setVisible(visible);
-        if (visible) Boxes(i)->box->raise();
-    }
+    for (int i = 0; i < 4; ++i) Boxes(i)->box->setVisible(visible);
     PictureWindow().MarginBoxesVisible = visible;
     if (visible) {
         for (int i = 0; i < 4; ++i) {

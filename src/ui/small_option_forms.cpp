@@ -78,12 +78,12 @@ ROOMFORM::ROOMFORM(QWidget* parent) : OptionDialog("ROOMFORM", "部屋の広さ"
     OkCancelPlace(2940, 150, 2940, 630);
     const KorvanState& main = Korvan();
     for (QComboBox* box : {cobRoomWidth, cobRoomHeight}) {
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
+        TypedComboBox(*box);
         for (int i = 1; i <= 30; ++i) box->addItem(QString::fromStdString(CStr(0.9 * i) + " m"));
         const ComboState& same = box == cobRoomWidth ? main.cobRoomWidth : main.cobRoomHeight;
         box->setEditText(QString::fromStdString(same.Text));
-        (new BoxEvents(box->lineEdit()))->LostFocus = [this, box] { cobRoom_LostFocus(box); };
+        // The combo box, not its edit field, is what takes and leaves the focus.
+        (new BoxEvents(box))->LostFocus = [this, box] { cobRoom_LostFocus(box); };
     }
 }
 

@@ -42,6 +42,9 @@ constexpr int kMainWidth = 6330;
 constexpr int kScaleWidth = 6000;
 constexpr int kKeyWidth = 2340;
 constexpr int kBarHeight = 390;
+// The edit-mode tool bar's design width on the palette bar: at icon size 300 the palette bar is
+// 13 x 300 + 990 + 1935 = 6825 twips wide.
+constexpr int kEditModeWidth = 1935;
 
 // Where the window's bar places are kept, by bar number.
 BarPlace& PlaceOf(int bar) {
@@ -82,9 +85,11 @@ void JointBarFit(KORVAN* w) {
     const int height = std::max(1, PxY(p.JointHeight));
     w->pctJoint->SetSize(width, height);
     if (w->pctJointArea) w->pctJointArea->move(0, 0);
+    // The edit-mode tool bar as wide as the palette's layout gives it: its keys at its left, its
+    // free part beyond them drags the bar.
     const QSize edit = w->tlbEditMode->sizeHint();
-    w->tlbEditMode->setGeometry(PxX(p.tlbEditModeLeft), std::max(0, (height - edit.height()) / 2), edit.width(),
-                                std::min(edit.height(), height));
+    w->tlbEditMode->setGeometry(PxX(p.tlbEditModeLeft), std::max(0, (height - edit.height()) / 2),
+                                std::max(edit.width(), PxX(p.tlbEditModeWidth)), std::min(edit.height(), height));
     Korvan().pctJoint.Height = height * Ty();
 }
 
@@ -235,8 +240,9 @@ void ToolDockFit(KORVAN* w) {
     w->pctKey->SetSize(std::max(PxX(kKeyWidth), boxLeft + w->txtKey->width() + PxX(60)),
                        std::max(PxY(kBarHeight), keys.height()));
 
-    // The palette bar: the edit-mode tool bar is as wide as its five keys need.
-    Palette().tlbEditModeWidth = w->tlbEditMode->sizeHint().width() * Tx();
+    // The palette bar: the edit-mode tool bar keeps its design width, and grows only when its
+    // five keys need more.
+    Palette().tlbEditModeWidth = std::max(kEditModeWidth, w->tlbEditMode->sizeHint().width() * Tx());
     k.pctMain.Height = w->pctMain->height() * Ty();
     k.pctScale.Height = w->pctScale->height() * Ty();
     k.pctKey.Height = w->pctKey->height() * Ty();

@@ -1,12 +1,14 @@
 #pragma once
 // A person's input to the main window, as the window system gives it: mouse clicks on a widget,
-// a part number typed into the key box, the palette button of a shape, the middle of a laid part.
+// keys typed one at a time into the box that has the focus, a part number typed into the key
+// box, the palette button of a shape, the middle of a laid part.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 #include <string>
@@ -32,6 +34,23 @@ inline void Mouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton but
 inline void LeftClick(QWidget* w, QPointF at = {3, 3}) {
     Mouse(w, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
     Mouse(w, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Keys pressed and released one at a time on the widget that has the keyboard focus, through the
+// toolkit's own key input (its shortcuts, completers and focus chain see them as a keyboard's).
+inline void TypeKeys(const std::string& text) {
+    for (QChar c : QString::fromStdString(text)) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+inline void PressKey(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+// Gives a control of a shown window the keyboard focus as a click on it would, its window made
+// the active one first; true when it has the focus.
+inline bool FocusOn(QWidget* w) {
+    w->window()->activateWindow();
+    for (int k = 0; k < 50 && QApplication::activeWindow() != w->window(); ++k) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    w->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    return w->hasFocus();
 }
 
 // Puts the text into the main window's key box and presses Enter.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/settings.h"
+#include "hand_input.h"
 #include "picture/picture_window.h"
 #include "picture/printer_probe.h"
 #include "platform/picture.h"
@@ -38,10 +39,9 @@ inline void Events() {
 
 // Gives a control the keyboard focus, through the window system as a click would.
 inline bool Focus(QWidget* w) {
-    w->window()->activateWindow();
-    w->setFocus(Qt::MouseFocusReason);
+    const bool focused = FocusOn(w);
     Events();
-    return w->hasFocus();
+    return focused;
 }
 
 class PageFormTest : public ::testing::Test {

@@ -63,7 +63,7 @@ TEST_F(SmallFormsTest, ARoomBoxLeftShowsItsReading) {
         EXPECT_EQ(d.cobRoomHeight->currentText().toStdString(), "2.7 m");
         for (const Case& c : cases) {
             d.cobRoomHeight->setEditText(QString::fromUtf8(c.typed));
-            Focus(d.cobRoomHeight->lineEdit(), false);
+            Focus(d.cobRoomHeight, false);
             EXPECT_EQ(d.cobRoomHeight->currentText().toStdString(), c.shown) << c.typed;
         }
         Click(d.cmdCancel);
