@@ -8,16 +8,12 @@
 
 #include "picture_fixture.h"
 #include "platform/textfile.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace korvan_test {
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 using PrivateLinks = PictureRun;
 
@@ -26,9 +22,7 @@ TEST_F(PrivateLinks, TheWindowsCloseWritesItsFilesInTheFolderNotThroughLinks) {
     SheetNo = 0;
     ASSERT_FALSE(PictureNew(0).empty());
     PictureHistoryClose();   // the list files are there as well now
-    const fs::path outside = fs::path(OutputDir()) / "private_links";
-    fs::remove_all(outside);
-    fs::create_directories(outside);
+    const fs::path outside = FreshOutputFolder("private_links", "outside");
     const char* names[] = {"~KVL0001.TMP", kPictureTitleListName, kPictureLinkListName};
     for (const char* name : names) {
         const fs::path victim = outside / name;
@@ -42,7 +36,7 @@ TEST_F(PrivateLinks, TheWindowsCloseWritesItsFilesInTheFolderNotThroughLinks) {
     EXPECT_TRUE(MsgBoxHistory().empty());
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Slurp(outside / name), "not the program's");
+        EXPECT_EQ(FileBytes(outside / name), "not the program's");
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(FilePath(name))));
     }
     const auto data = ReadTextLines(FilePath("~KVL0001.TMP"));

@@ -16,7 +16,7 @@
 #include "platform/picture_export.h"
 #include "platform/textfile.h"
 #include "support/full_disk.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
@@ -24,18 +24,6 @@ namespace korvan_test {
 namespace {
 
 constexpr const char* kOldBytes = "old contents\r\n";
-
-fs::path FreshFolder(const std::string& name) {
-    fs::path p = fs::path(OutputDir()) / "full_disk" / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A writer under test: writes its content of `size` bytes (about, for a picture) at path.
 struct Writer {
@@ -80,7 +68,7 @@ std::vector<Writer> Writers() {
 std::string TryWrite(const fs::path& folder, const Writer& writer, const std::vector<std::string>& besides = {}) {
     const fs::path old = folder / "old.dat";
     const TextFileResult r = writer.write(old.string());
-    const std::string now = Slurp(old);
+    const std::string now = FileBytes(old);
     int others = 0;
     for (const auto& e : fs::directory_iterator(folder)) {
         const std::string name = e.path().filename().string();
@@ -108,14 +96,14 @@ TEST(FullDisk, AWriteCutShortByTheFileSizeLimitKeepsTheOldFileAndSaysWhy) {
     for (const Writer& writer : Writers()) {
         for (rlim_t limit : {rlim_t(512), rlim_t(0)}) {
             SCOPED_TRACE(writer.name + ", limit " + std::to_string(limit));
-            const fs::path folder = FreshFolder("limit");
+            const fs::path folder = FreshOutputFolder("full_disk", "limit");
             std::ofstream(folder / "old.dat", std::ios::binary) << kOldBytes;
             const ChildText text = RunWithFileSizeLimit(limit, [&] { return TryWrite(folder, writer); });
             ASSERT_TRUE(text) << "the child did not end normally";
             const Told told = Split(*text);
             EXPECT_EQ(told.facts, "saved=0 file=old others=0");
             EXPECT_NE(told.error.find(SystemReason(EFBIG)), std::string::npos) << told.error;
-            EXPECT_TRUE(Slurp(folder / "old.dat") == kOldBytes);
+            EXPECT_TRUE(FileBytes(folder / "old.dat") == kOldBytes);
         }
     }
 }
@@ -124,7 +112,7 @@ TEST(FullDisk, AWriteCutShortByTheFileSizeLimitKeepsTheOldFileAndSaysWhy) {
 TEST(FullDisk, TheSameWritesWithRoomEnoughSave) {
     for (const Writer& writer : Writers()) {
         SCOPED_TRACE(writer.name);
-        const fs::path folder = FreshFolder("room");
+        const fs::path folder = FreshOutputFolder("full_disk", "room");
         std::ofstream(folder / "old.dat", std::ios::binary) << kOldBytes;
         const ChildText text = RunWithFileSizeLimit(1 << 20, [&] { return TryWrite(folder, writer); });
         ASSERT_TRUE(text);
@@ -137,7 +125,7 @@ TEST(FullDisk, TheSameWritesWithRoomEnoughSave) {
 // that the write fails at once or after its first page.
 TEST(FullDisk, AWriteOnAFullTmpfsKeepsTheOldFileAndSaysWhy) {
     constexpr size_t kTmpfsBytes = 64 * 1024;
-    const fs::path folder = FreshFolder("tmpfs");
+    const fs::path folder = FreshOutputFolder("full_disk", "tmpfs");
     for (const Writer& writer : Writers()) {
         if (writer.size <= 4096) continue;   // would fit into the page left
         for (size_t pagesLeft : {0u, 1u}) {

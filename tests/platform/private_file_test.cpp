@@ -9,24 +9,12 @@
 #include <functional>
 
 #include "platform/textfile.h"
-#include "test_support.h"
+#include "support/files.h"
 
 namespace fs = std::filesystem;
 
 namespace korvan_test {
 namespace {
-
-fs::path FreshFolder(const std::string& name) {
-    fs::path p = fs::path(OutputDir()) / "private_file" / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 constexpr const char* kNew = "new\r\n";
 
@@ -35,7 +23,7 @@ constexpr const char* kNew = "new\r\n";
 // A link in the file's place goes, and the file is written in the folder as a regular file;
 // what the link led to stays as it was, and no file is made where a dangling link pointed.
 TEST(PrivateFile, ALinkInTheFilesPlaceIsReplacedNeverFollowed) {
-    const fs::path outside = FreshFolder("outside");
+    const fs::path outside = FreshOutputFolder("private_file", "outside");
     struct Case {
         const char* name;
         std::function<fs::path(const fs::path& folder)> target;   // what the link points to
@@ -47,7 +35,7 @@ TEST(PrivateFile, ALinkInTheFilesPlaceIsReplacedNeverFollowed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const fs::path folder = FreshFolder("link");
+        const fs::path folder = FreshOutputFolder("private_file", "link");
         const fs::path target = c.target(folder);
         const bool targetExists = target.filename() != "made-through-the-link";
         if (targetExists) std::ofstream(target, std::ios::binary) << "the target's own bytes";
@@ -57,15 +45,15 @@ TEST(PrivateFile, ALinkInTheFilesPlaceIsReplacedNeverFollowed) {
         const TextFileResult r = WriteTextLines(file.string(), {"new"}, WriteTarget::PrivateFile);
         EXPECT_TRUE(r.ok) << r.error;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-        EXPECT_EQ(Slurp(file), kNew);
-        if (targetExists) EXPECT_EQ(Slurp(target), "the target's own bytes");
+        EXPECT_EQ(FileBytes(file), kNew);
+        if (targetExists) EXPECT_EQ(FileBytes(target), "the target's own bytes");
         else EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
     }
 }
 
 // Anything else that is no regular file is refused with a reason and left where it is.
 TEST(PrivateFile, AFolderOrAFifoInTheFilesPlaceIsRefusedAndLeftAlone) {
-    const fs::path folder = FreshFolder("kinds");
+    const fs::path folder = FreshOutputFolder("private_file", "kinds");
     const fs::path fifo = folder / "~KVL0000.TMP";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const fs::path sub = folder / "~KVL_000.TMP";
@@ -86,18 +74,18 @@ TEST(PrivateFile, AFolderOrAFifoInTheFilesPlaceIsRefusedAndLeftAlone) {
 // A regular file is simply replaced; a name the user chose still leads through a link to the
 // file it names, as before.
 TEST(PrivateFile, ARegularFileIsReplacedAndAUsersLinkStillLeadsToItsFile) {
-    const fs::path folder = FreshFolder("regular");
+    const fs::path folder = FreshOutputFolder("private_file", "regular");
     const fs::path file = folder / "~KVL0001.TMP";
     std::ofstream(file, std::ios::binary) << "old";
     ASSERT_TRUE(WriteTextLines(file.string(), {"new"}, WriteTarget::PrivateFile).ok);
-    EXPECT_EQ(Slurp(file), kNew);
+    EXPECT_EQ(FileBytes(file), kNew);
 
     const fs::path course = folder / "course.KVL";
     std::ofstream(course, std::ios::binary) << "old";
     const fs::path shortcut = folder / "shortcut.KVL";
     fs::create_symlink(course, shortcut);
     ASSERT_TRUE(WriteTextLines(shortcut.string(), {"new"}).ok);
-    EXPECT_EQ(Slurp(course), kNew);
+    EXPECT_EQ(FileBytes(course), kNew);
     EXPECT_TRUE(fs::is_symlink(shortcut));
 }
 
