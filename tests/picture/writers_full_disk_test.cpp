@@ -54,7 +54,7 @@ class WritersOnAFullDisk : public PictureRun {
 protected:
     void SetUp() override {
         PictureRun::SetUp();
-        folder = FreshOutputFolder("writers_full_disk", "files");
+        folder = FreshOutputFolder("writers_full_disk", ::testing::UnitTest::GetInstance()->current_test_info()->name());
         savedConfig = qgetenv("XDG_CONFIG_HOME");
         savedSettings = SettingsFile;
         savedRecent = RecentFileName;
