@@ -136,6 +136,8 @@ protected:
             cases.push_back({"page bitmap", large, [this] { return std::vector<fs::path>{folder / "page.bmp"}; },
                              [this, large] {
                                  // 40 x 40 pixels make about 4.8 KiB, 120 x 120 about 43 KiB.
+                                 // Pictures this small are painted without Qt's worker
+                                 // threads, which the forked child does not have.
                                  PictureBox page(large ? 120 : 40, large ? 120 : 40);
                                  const bool saved = PagePictureDraw(page, 1, 1, (folder / "page.bmp").string(), kPageSlot);
                                  return Outcome{saved, PageOutputError(), {}};
