@@ -173,7 +173,7 @@ bool PictureDataWrite(const std::string& path, int n, bool newEntry) {
     const auto lines = PictureDataLines(sheet, PictureWriteDates(sheet.MakingDate, now),
                                         {PreviewZoom, PrintScale, ViewColor});
     const TextFileResult written = path.empty() ? TextFileResult{false, "一時ﾌｫﾙﾀﾞｰが有りません｡"}
-                                                : WriteTextLines(path, lines);
+                                                : WriteTextLines(path, lines, WriteTarget::PrivateFile);
     if (!written.ok) {
         WriteFailed(path, written.error);
         return false;

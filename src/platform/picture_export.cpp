@@ -4,28 +4,21 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 
 #include "platform/picture.h"
 
 TextFileResult PictureBitmapSave(const PictureBox& picture, const std::string& path) {
-    TextFileResult result;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = "ファイルを作成できません。(" + file.errorString().toStdString() + ")";
+    // Made whole in memory first, so that the file gets the one writer every file has, with
+    // its checks of every byte written.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.ToImage().save(&buffer, "BMP")) {
+        TextFileResult result;
+        result.error = "ﾋﾞｯﾄﾏｯﾌﾟを作れません｡";
         return result;
     }
-    if (!picture.ToImage().save(&file, "BMP")) {
-        result.error = "ファイルに書き込めません。(" + file.errorString().toStdString() + ")";
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.error = "ファイルを保存できません。(" + file.errorString().toStdString() + ")";
-        return result;
-    }
-    result.ok = true;
-    return result;
+    return WriteFileBytes(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 bool PictureClipboardSet(const PictureBox& picture) {

@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 
 #include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -132,16 +134,52 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
     return lines;
 }
 
-TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes) {
+namespace {
+
+// A file of the program's own folder is written only as a regular file of that folder: a
+// symbolic link in its place is removed (not followed, so its target stays as it is), and
+// anything else that is no regular file (a folder, a FIFO, a device) is refused. The save file
+// would follow a link to its target and replace whatever stands there.
+bool PrivatePlaceReady(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISREG(st.st_mode)) return true;
+    if (S_ISLNK(st.st_mode) && unlink(path.c_str()) == 0) return true;
+    error = "ファイルを作成できません。(" + FileNameOnly(path) + " はファイルではありません)";
+    return false;
+}
+
+// The reason a write stopped: the device's own, or, should it have none, that not every byte
+// went out.
+std::string WriteReason(const QSaveFile& f) {
+    if (f.error() != QFileDevice::NoError && !f.errorString().isEmpty()) return Reason(f.errorString());
+    return "書き込みが途中で止まりました";
+}
+
+}  // namespace
+
+TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes, WriteTarget target) {
     TextFileResult result;
+    if (target == WriteTarget::PrivateFile && !PrivatePlaceReady(path, result.error)) return result;
     QSaveFile f(QPath(path));
-    if (!f.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that every byte reaches the system in the write itself: a buffered save
+    // file writes its last bytes in its commit, and that commit reports success even when
+    // those bytes found the disk full. A write cut short is tried again for the rest, which
+    // then fails with the system's reason.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.error = "ファイルを作成できません。(" + Reason(f.errorString()) + ")";
         return result;
     }
-    qint64 written = f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (written != static_cast<qint64>(bytes.size())) {
-        result.error = "ファイルに書き込めません。(" + Reason(f.errorString()) + ")";
+    const char* next = bytes.data();
+    qint64 left = static_cast<qint64>(bytes.size());
+    while (left > 0) {
+        const qint64 written = f.write(next, left);
+        if (written <= 0) break;
+        next += written;
+        left -= written;
+    }
+    if (left > 0 || !f.flush() || f.error() != QFileDevice::NoError) {
+        result.error = "ファイルに書き込めません。(" + WriteReason(f) + ")";
         f.cancelWriting();   // the old file is left as it was
         return result;
     }
@@ -153,13 +191,13 @@ TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes) {
     return result;
 }
 
-TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines) {
+TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines, WriteTarget target) {
     std::string bytes;
     for (const auto& line : lines) {
         bytes += Utf8ToCp932(line);
         bytes += "\r\n";
     }
-    return WriteFileBytes(path, bytes);
+    return WriteFileBytes(path, bytes, target);
 }
 
 bool FileExists(const std::string& path) {

@@ -35,10 +35,20 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr,
                                          size_t maxBytes = kReadFileMaxBytes, bool* tooLarge = nullptr);
 
+// What a write may find at its path. A file the user named is written where the name leads,
+// through a symbolic link to its target. A file the program keeps in its private folder is
+// only ever a regular file of that folder: a link in its place is removed first (its target
+// is left alone), and anything else that is no regular file is refused.
+enum class WriteTarget { UserFile, PrivateFile };
+
 // Writes lines as CP932 with CR LF after each line, through QSaveFile.
-TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines);
-// Writes raw bytes through QSaveFile.
-TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes);
+TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
+                              WriteTarget target = WriteTarget::UserFile);
+// Writes raw bytes through QSaveFile. Every byte is written and the device asked for its error
+// before the new file takes the old one's place; a write cut short or a full disk leaves the
+// old file byte for byte and says why.
+TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes,
+                              WriteTarget target = WriteTarget::UserFile);
 
 // True when a file (not a folder) exists at path.
 bool FileExists(const std::string& path);

@@ -674,8 +674,14 @@ void PICFORM::PictureSave() {
     request.save = true;
     std::string chosen = FileDialog(request);
     if (Trim(chosen).empty()) return;
-    // The default extension, as the dialog adds it to a bare name.
+    // The default extension, as the dialog adds it to a bare name. A name with no file part (a
+    // folder's name ending in "/") has nothing to add it to: it would make a hidden ".BMP".
     const std::string name = FileNameOnly(chosen);
+    if (name.empty()) {
+        MsgBox("ﾋﾞｯﾄﾏｯﾌﾟ ﾌｧｲﾙ " + chosen + " を保存できません｡\rﾌｧｲﾙ名が有りません｡", MsgButtons::OK,
+               MsgIcon::Exclamation);
+        return;
+    }
     if (name.find('.') == std::string::npos) chosen += ".BMP";
     if (FileExists(chosen)) {
         const MsgAnswer answer = MsgBox(FileNameOnly(chosen) + "\rは､存在します｡\r上書きしますか?", MsgButtons::YesNo,
