@@ -51,10 +51,12 @@ TEST(ViewBarHold, HostilePlacesEndInsideTheStripAndAreWhatTheSettingsTake) {
 }
 
 TEST(ViewBarHold, TheBarsComeBackToTheStripsEdgesAndOnlyThePushingApartGoesPastANarrowOne) {
+    // "View Bar Left = 143165577" and the like, as the window takes them.
+    const float farOff = float(143165577);
     // The tool bar far to the right of a strip 491 pixels wide, alone in its row: it ends 45
     // twips before the right edge.
     ViewBars bars = ViewBarsDesign();
-    bars[kViewToolBar].Left = 143165577;
+    bars[kViewToolBar].Left = farOff;
     float strip = 1365;
     ViewBarsArrange(bars, strip, 7365);
     EXPECT_EQ(bars[kViewToolBar].Left, 7365 - 4950 - 45);
@@ -64,8 +66,8 @@ TEST(ViewBarHold, TheBarsComeBackToTheStripsEdgesAndOnlyThePushingApartGoesPastA
     // The list bar far above the tool bar and the position bar far below it: three rows apart,
     // the strip keeps its height and the position bar takes the top of its last row.
     bars = ViewBarsDesign();
-    bars[kViewListBar].Top = -143165577;
-    bars[kViewPaintBar].Top = 143165577;
+    bars[kViewListBar].Top = -farOff;
+    bars[kViewPaintBar].Top = farOff;
     strip = 1365;
     ViewBarsArrange(bars, strip, 7365);
     EXPECT_EQ(strip, 1365);
@@ -77,7 +79,7 @@ TEST(ViewBarHold, TheBarsComeBackToTheStripsEdgesAndOnlyThePushingApartGoesPastA
     // past the left edge comes back to it and then to 45.
     bars = ViewBarsDesign();
     bars[kViewListBar].Left = 5000;
-    bars[kViewPaintBar].Left = -143165577;
+    bars[kViewPaintBar].Left = -farOff;
     strip = 1365;
     ViewBarsArrange(bars, strip, 3000);
     EXPECT_EQ(bars[kViewListBar].Left, 45);
@@ -88,7 +90,7 @@ TEST(ViewBarHold, TheBarsComeBackToTheStripsEdgesAndOnlyThePushingApartGoesPastA
     bars = ViewBarsDesign();
     bars[kViewListBar].Visible = false;
     bars[kViewPaintBar].Top = 30;
-    bars[kViewPaintBar].Left = 143165577;
+    bars[kViewPaintBar].Left = farOff;
     strip = 1365;
     ViewBarsArrange(bars, strip, 7365);
     EXPECT_EQ(strip, 495);

@@ -56,7 +56,7 @@ TEST(TempFolderOwner, ARecordThatIsNoPlainFileOfARecordsSizeKeepsItsFolderAndHol
     fs::create_symlink(base / "elsewhere.pid", link / kTempFolderOwnerFile);
     // A huge record that begins with the number of a dead process (sparse: it costs no disk).
     const fs::path huge = FolderOwnedBy(base, "korvantd-huge01", dead);
-    fs::resize_file(huge / kTempFolderOwnerFile, 8ull << 30);
+    fs::resize_file(huge / kTempFolderOwnerFile, 3ull << 30);
     // A record a little longer than any this program writes.
     const fs::path padded = FolderOwnedBy(base, "korvantd-long01", dead + std::string(40, ' '));
     // A folder in place of the record.

@@ -29,10 +29,11 @@ protected:
     void StartWith(const Lines& values) {
         std::filesystem::create_directories(SettingsDefaultFolder());
         std::vector<std::string> lines = SettingsDefaultLines(0, 0);
-        for (const auto& [key, value] : values) {
-            auto at = std::find_if(lines.begin(), lines.end(), [&key](const std::string& l) { return l.rfind(key + " = ", 0) == 0; });
-            if (at == lines.end()) lines.push_back(key + " = " + value);
-            else *at = key + " = " + value;
+        for (const auto& value : values) {
+            const std::string key = value.first + " = ";
+            auto at = std::find_if(lines.begin(), lines.end(), [&key](const std::string& l) { return l.rfind(key, 0) == 0; });
+            if (at == lines.end()) lines.push_back(key + value.second);
+            else *at = key + value.second;
         }
         ASSERT_TRUE(WriteTextLines(JoinPath(SettingsDefaultFolder(), kSettingsFileName), lines).ok);
         Palette().JointWidth = Palette().JointHeight = 0;
