@@ -1,29 +1,17 @@
 // The mark pictures beside the executable ("Arrow0.png" to "Arrow7.png", "SelectMark.png"):
 // a file of any content read as the picture of a mark, and the marks then stamped onto a
 // sheet's picture.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "fuzz_folder.h"
 #include "platform/picture.h"
 #include "platform/program_folders.h"
 #include "view/marks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/korvan-fuzz-marks-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) std::abort();
-        static const std::string kept = made;
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(kept, ignored);
-        });
-        return kept;
-    }();
+    const std::string& folder = FuzzFolder("marks");
     ProgramDirectory = folder;
     // The same bytes as one arrow (picked by the input's length) and as the selection mark.
     const std::string names[] = {ArrowMarkFile(static_cast<int>(size % 8)), kSelectMarkFile};

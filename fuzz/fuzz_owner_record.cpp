@@ -6,26 +6,16 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "fuzz_folder.h"
 #include "platform/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     namespace fs = std::filesystem;
-    static const fs::path base = [] {
-        char pattern[] = "/tmp/korvan-fuzz-owner-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) std::abort();
-        static const fs::path kept = made;
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(kept, ignored);
-        });
-        return kept;
-    }();
+    static const fs::path base = FuzzFolder("owner");
     if (size < 1) return 0;
     const fs::path folder = base / "korvantd-fuzz01";
     const fs::path record = folder / kTempFolderOwnerFile;

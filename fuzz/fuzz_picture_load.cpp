@@ -2,14 +2,12 @@
 // the file read from the private folder into the page picture's slot, the printer's orientation,
 // paper and quality, the page picture sized, the page drawn with its header and footer, and the
 // picture written back to its file with its page settings given to the sheet it was made from.
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "app/sheet_life.h"
 #include "editing/scale_list.h"
+#include "fuzz_folder.h"
 #include "fuzz_support.h"
 #include "picture/page_render.h"
 #include "picture/picture_data.h"
@@ -22,15 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzProgramSetUp();
     // The private folders of this run in a folder of the target's own, removed at the end.
     static const bool ready = [] {
-        char pattern[] = "/tmp/korvan-fuzz-picture-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) std::abort();
-        static const std::string base = made;
-        SetTempFolderBase(base);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(base, ignored);
-        });
+        SetTempFolderBase(FuzzFolder("picture"));
         // The sheet the picture was made from, and its entry in the history.
         ScaleListInit();
         ActiveCircuit = 6;
