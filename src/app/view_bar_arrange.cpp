@@ -11,6 +11,25 @@ constexpr std::array<float, 3> kRowTop{30, 465, 900};
 constexpr std::array<float, 3> kStripHeight{495, 930, 1365};
 constexpr float kMinLeft = 45;
 constexpr float kGap = 30;
+// The room a bar keeps from the strip's right edge: its frame and a pixel or two, as at the left.
+constexpr float kRightMargin = 45;
+// The largest place the settings can carry (16-bit whole twips).
+constexpr float kSettingMost = 32767;
+
+// Holds a bar inside the strip: its left from 0 to where the bar and its frame end at the
+// strip's right edge (0 when the strip is narrower than the bar); a top that no row gave it
+// from the first row's top to the top of the strip's last row.
+void HoldLeft(ViewBar& bar, float stripWidth) {
+    const float most = std::min(kSettingMost, std::max(0.f, stripWidth - bar.Width - kRightMargin));
+    bar.Left = std::clamp(bar.Left, 0.f, most);
+}
+
+void HoldTop(ViewBar& bar, float stripHeight) {
+    float last = kRowTop[0];
+    for (size_t r = 0; r < kRowTop.size(); ++r)
+        if (stripHeight >= kStripHeight[r]) last = kRowTop[r];
+    bar.Top = std::clamp(bar.Top, kRowTop[0], last);
+}
 
 // The row of a list or position bar from its distance below the tool bar's top.
 int RowFromDistance(float d) {
@@ -76,7 +95,11 @@ ViewBars ViewBarsDesign() {
     return bars;
 }
 
-void ViewBarsArrange(ViewBars& bars, float& stripHeight) {
+void ViewBarsArrange(ViewBars& bars, float& stripHeight, float stripWidth) {
+    // A left outside the strip, from a settings file or a window made narrower, comes back
+    // into it before the rows are settled.
+    for (ViewBar& bar : bars) HoldLeft(bar, stripWidth);
+
     std::array<int, 3> row{};
     row[kViewToolBar] = bars[kViewToolBar].Visible ? 2 : 0;
     for (int b : {kViewListBar, kViewPaintBar})
@@ -96,9 +119,18 @@ void ViewBarsArrange(ViewBars& bars, float& stripHeight) {
         r = 1;
     }
 
-    for (int b = 0; b < 3; ++b)
+    if (r >= 0 && r <= 2) {
+        stripHeight = kStripHeight[r];
+    } else {
+        // Rows reaching past three leave the strip as it is, but never lower than the rows
+        // the bars are given need: no bar stands below it.
+        for (int b = 0; b < 3; ++b)
+            if (row[b] >= 0 && row[b] <= 2) stripHeight = std::max(stripHeight, kStripHeight[row[b]]);
+    }
+    for (int b = 0; b < 3; ++b) {
         if (row[b] >= 0 && row[b] <= 2) bars[b].Top = kRowTop[row[b]];
-    if (r >= 0 && r <= 2) stripHeight = kStripHeight[r];
+        else HoldTop(bars[b], stripHeight);
+    }
 
     std::array<int, 3> sum{};
     for (int b = 0; b < 3; ++b)

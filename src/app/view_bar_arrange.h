@@ -33,9 +33,14 @@ struct ViewBarSetting {
 };
 
 // Snaps the bars into rows, sets the strip's height (left as it is when the rows reach past
-// three) and pushes overlapping bars of a row apart. Hidden bars take a row's top when their
-// row is one of the three, but never take part in a row's settling.
-void ViewBarsArrange(ViewBars& bars, float& stripHeight);
+// three, unless it is lower than the rows given need) and pushes overlapping bars of a row
+// apart. Hidden bars take a row's top when their row is one of the three, but never take part
+// in a row's settling. Every bar, hidden ones too, is held inside the strip of that width: a
+// left from 0 to where the bar ends 45 twips before the strip's right edge (and no further
+// than a setting can carry), a top that no row gives from the first row's top to the top of
+// the strip's last row. Only the pushing apart of a row may put a bar past the right edge of
+// a narrow strip.
+void ViewBarsArrange(ViewBars& bars, float& stripHeight, float stripWidth);
 
 // The settings values of the bars after an arrangement: visibility, left and top rounded.
 std::array<ViewBarSetting, 3> ViewBarSettings(const ViewBars& bars);

@@ -1,8 +1,5 @@
 #include "catalogue/colors.h"
 
-#include <cmath>
-#include <limits>
-
 #include "platform/numbers.h"
 #include "platform/textfile.h"
 
@@ -44,6 +41,10 @@ std::string_view Field(std::string_view line, size_t first, size_t count = std::
     return line.substr(first, count);
 }
 
+// A colour of this program: 0 to &H00FFFFFF. A value with the highest bit set would name a
+// window-system colour, which this program has none of.
+bool ColorInRange(double value) { return value >= 0 && value <= 0xFFFFFF; }
+
 Color CellOf(int partGroup, int set, int colorIndex) {
     const int g = PartGroupIndex(partGroup);
     if (g < 0 || set < 0 || set >= kColorSets) return 0;
@@ -84,10 +85,10 @@ bool ColorFileLineRead(std::string_view line, int& currentSet, ColorFileEntry& e
     // A line without a key number or without a value is no entry: it must not turn the ground
     // black nor switch the set.
     if (!HoldsNumber(groupText) || !HoldsNumber(valueText)) return false;
+    // A value outside the colours the dialog takes is refused as a typed one is: the cell keeps
+    // its colour.
     const double value = RoundHalfEven(Val(valueText));
-    if (!std::isfinite(value) || value < static_cast<double>(std::numeric_limits<int32_t>::min()) ||
-        value > static_cast<double>(std::numeric_limits<int32_t>::max()))
-        return false;
+    if (!ColorInRange(value)) return false;
     if (line[0] == 'C') currentSet = 0;
     else if (line[0] == 'P') currentSet = 1;
     entry.set = currentSet;
@@ -130,7 +131,7 @@ bool ColorTextRead(std::string_view text, int32_t& color) {
     const size_t last = text.find_last_not_of(" \t");
     const std::string_view trimmed = first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
     const double value = RoundHalfEven(Val(trimmed));
-    if (!(value >= 0 && value <= 0xFFFFFF)) return false;
+    if (!ColorInRange(value)) return false;
     color = static_cast<int32_t>(value);
     return true;
 }

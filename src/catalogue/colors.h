@@ -43,7 +43,7 @@ struct ColorFileEntry {
 // Reads one line: character 1 "C" or "P" changes the current set (any other keeps it); the
 // entry is returned when the line holds one. A line holds no entry (and changes nothing, the
 // set included) when characters 2-3 or the text from character 9 hold no number, or when the
-// value does not fit a 32-bit colour.
+// value is no colour 0 to &H00FFFFFF (refused as ColorTextRead refuses a typed one).
 bool ColorFileLineRead(std::string_view line, int& currentSet, ColorFileEntry& entry);
 
 // Applies the lines of a colour file to the table, in order (the current set starts at 0).

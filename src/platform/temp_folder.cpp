@@ -1,17 +1,18 @@
 #include "platform/temp_folder.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
-
 #include "platform/msgbox.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -41,26 +42,103 @@ std::string MakeWithOwner(const std::string& base) {
     return folder;
 }
 
-// The owner's process number, or 0 when the record is missing or holds no number.
-long OwnerOf(const std::filesystem::path& folder) {
-    std::ifstream in(folder / kTempFolderOwnerFile);
+// The longest owner record this program writes is a process number and a line end; anything
+// longer was not written by it.
+constexpr off_t kOwnerRecordMax = 32;
+
+// The highest process number the system hands out (below its pid_max), or the largest pid_t
+// when that cannot be read.
+long ProcessNumberLimit() {
+    long limit = std::numeric_limits<pid_t>::max();
+    std::ifstream in("/proc/sys/kernel/pid_max");
+    long pidMax = 0;
+    if (in >> pidMax && pidMax > 1 && pidMax - 1 < limit) limit = pidMax - 1;
+    return limit;
+}
+
+// The owner record's text as a process number: digits with blanks or a line end around them,
+// and a number a process can have; 0 for anything else.
+long OwnerNumber(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return 0;
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    const std::string_view digits = text.substr(first, last - first + 1);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
     long pid = 0;
-    if (!(in >> pid) || pid <= 0) return 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
+    if (pid <= 0 || pid > ProcessNumberLimit()) return 0;
     return pid;
+}
+
+// The owner's process number from the record in the open folder, or 0 when the record is
+// missing, holds no process number, or is no plain file of the size such a record has: a link
+// is not followed, and a FIFO, a device or a huge file is never opened or read, so that no
+// folder named like ours can hold up the start.
+long OwnerOf(int folder) {
+    struct stat named {};
+    if (fstatat(folder, kTempFolderOwnerFile, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_size > kOwnerRecordMax)
+        return 0;
+    const int fd = openat(folder, kTempFolderOwnerFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    // The file opened is still the one looked at (not replaced in between).
+    struct stat opened {};
+    char text[kOwnerRecordMax + 1];
+    ssize_t size = -1;
+    if (fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == named.st_dev &&
+        opened.st_ino == named.st_ino) {
+        size = 0;
+        while (size < static_cast<ssize_t>(sizeof text)) {
+            const ssize_t got = read(fd, text + size, sizeof text - static_cast<size_t>(size));
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) size = -1;
+            if (got <= 0) break;
+            size += got;
+        }
+    }
+    close(fd);
+    if (size < 0 || size > kOwnerRecordMax) return 0;
+    return OwnerNumber(std::string_view(text, static_cast<size_t>(size)));
+}
+
+// A folder the private folders may be made in: an existing directory other than the root of
+// the file system, as its real path; empty otherwise.
+std::string UsableTempBase(const std::string& folder) {
+    if (folder.empty()) return {};
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::canonical(folder, ec);
+    if (ec || !std::filesystem::is_directory(real, ec) || real == real.root_path()) return {};
+    return real.string();
 }
 
 }  // namespace
 
-std::string TempFolderBase() { return g_base.empty() ? QDir::tempPath().toStdString() : g_base; }
+std::string TempFolderBaseChoose(const std::string& named, const std::string& standard) {
+    const std::string base = UsableTempBase(named);
+    return base.empty() ? UsableTempBase(standard) : base;
+}
+
+std::string TempFolderBase() {
+    if (!g_base.empty()) return g_base;
+    const char* named = std::getenv("TMPDIR");
+    return TempFolderBaseChoose(named ? named : "", kStandardTempFolder);
+}
 
 void SetTempFolderBase(const std::string& folder) { g_base = folder; }
 
-std::string TempFolderMake(const std::string& base) { return g_maker ? g_maker(base) : MakeWithOwner(base); }
+std::string TempFolderMake(const std::string& base) {
+    // Without a base folder the pattern would name a folder at the root of the file system.
+    if (UsableTempBase(base).empty()) return {};
+    return g_maker ? g_maker(base) : MakeWithOwner(base);
+}
 
 void SetTempFolderMaker(std::function<std::string(const std::string& base)> maker) { g_maker = std::move(maker); }
 
 bool ProcessRuns(long pid) {
-    if (pid <= 0) return false;
+    // A number no process can have is no process: cut to a pid_t it could name a process
+    // group or, as -1, every process there is.
+    if (pid <= 0 || pid > ProcessNumberLimit()) return false;
     return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
@@ -71,10 +149,13 @@ int TempFoldersStaleRemove(const std::string& base) {
     for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path path = it->path();
         if (path.filename().string().rfind(kPrefix, 0) != 0) continue;
+        // Not following a link: a link named like a private folder is no folder of ours.
+        const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0) continue;
         struct stat info {};
-        // lstat: a link named like a private folder is no folder of ours.
-        if (lstat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid()) continue;
-        const long owner = OwnerOf(path);
+        const bool ours = fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
+        const long owner = ours ? OwnerOf(folder) : 0;
+        close(folder);
         if (owner == 0 || owner == static_cast<long>(getpid()) || ProcessRuns(owner)) continue;
         std::error_code ignored;
         if (fs::remove_all(path, ignored) > 0) ++removed;

@@ -17,23 +17,33 @@ void ProgramTempFolderRemove();
 void ProgramTempFolderReset();
 
 // The folder the private folders are made in: the system's temporary folder, unless a test
-// points it elsewhere (an empty text restores the system's).
+// points it elsewhere (an empty text restores the system's). The system's is the one TMPDIR
+// names when that is a directory, else the standard one; empty when neither can be used.
 std::string TempFolderBase();
+inline constexpr const char* kStandardTempFolder = "/tmp";
+// The choice TempFolderBase makes: the named folder, else the standard one, each only when it
+// is an existing directory and not the root of the file system (as its real path); empty when
+// neither is.
+std::string TempFolderBaseChoose(const std::string& named, const std::string& standard);
 void SetTempFolderBase(const std::string& folder);
 
 // The name of the owner record inside a private folder (the owner's process number as text).
 inline constexpr const char* kTempFolderOwnerFile = "owner.pid";
 
 // Makes a new private folder in base with this process as its owner; empty when it cannot be
-// made (the temporary folder full, out of inodes, not writable). Never falls back to base.
+// made (the temporary folder full, out of inodes, not writable, no directory or the root of
+// the file system, an empty base included). Never falls back to base.
 std::string TempFolderMake(const std::string& base);
 // Tests replace the making of a folder to stand for a full disk (null restores it).
 void SetTempFolderMaker(std::function<std::string(const std::string& base)> maker);
 
-// True when a process of that number runs (one of another user included).
+// True when a process of that number runs (one of another user included); never for a number
+// no process can have (0, negative, above the system's highest process number).
 bool ProcessRuns(long pid);
 
 // Removes the private folders in base that belong to this user and whose owner no longer runs.
 // A folder without a readable owner record, of another user, or of a running process is kept.
+// The record is read only when it is a plain file of a record's size, never through a link;
+// one that is not, or that holds no process number, keeps its folder like a garbled one.
 // The number of folders removed.
 int TempFoldersStaleRemove(const std::string& base);

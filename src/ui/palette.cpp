@@ -254,12 +254,17 @@ int PartsListTextWidth() {
     return std::max(720, static_cast<int>(std::ceil(text)) + 2 * 60 + ScreenTwipsX);
 }
 
+void JointBarMeasure() {
+    PaletteState& p = Palette();
+    p.JointHeight = PartsButtonSize + 90;
+    p.JointWidth = 13 * PartsButtonSize + 990 + p.tlbEditModeWidth;
+}
+
 void ButtonSizeLayout() {
     PaletteState& p = Palette();
     const int s = PartsButtonSize;
     const int textWidth = PartsListTextWidth();
-    p.JointHeight = s + 90;
-    p.JointWidth = 13 * s + 990 + p.tlbEditModeWidth;
+    JointBarMeasure();
     p.pnlReMove.Width = p.pnlReMove.Height = s + 60;
     SizePicture(RemovePicture(), s, s);
     for (int b = 0; b < kPaletteSlots; ++b) {

@@ -84,6 +84,9 @@ void PaletteRefresh();
 void PartsListLayout();
 // Lays out the palette bar, its buttons and the list rows for PartsButtonSize.
 void ButtonSizeLayout();
+// The palette bar's size for PartsButtonSize and the edit-mode bar's width, as ButtonSizeLayout
+// gives it: known before the first arrangement of the bars, which sorts every bar against it.
+void JointBarMeasure();
 // Hides the palette when no sheet is open, else refreshes it.
 void SheetPanelCheck();
 

@@ -849,7 +849,8 @@ void PICFORM::ViewBarsApply() {
 }
 
 void PICFORM::ViewToolBarArrange() {
-    ViewBarsArrange(bars_, stripHeight_);
+    // The bars are held inside the strip, which spans the window's width.
+    ViewBarsArrange(bars_, stripHeight_, float(centralWidget()->width() * Tx()));
     const auto settings = ViewBarSettings(bars_);
     int* visible[3] = {&ViewBarVisible, &ListBarVisible, &PaintBarVisible};
     int* left[3] = {&ViewBarLeft, &ListBarLeft, &PaintBarLeft};

@@ -246,6 +246,10 @@ void ToolDockFit(KORVAN* w) {
     k.pctMain.Height = w->pctMain->height() * Ty();
     k.pctScale.Height = w->pctScale->height() * Ty();
     k.pctKey.Height = w->pctKey->height() * Ty();
+    // Sized now, not only at the first activation: the arrangements before it (the window
+    // widened for its bars) sort every other bar against the palette bar, and an unsized one
+    // would draw a bar stored below it into its row and push it out of the window.
+    JointBarMeasure();
     JointBarFit(w);
 }
 

@@ -13,8 +13,11 @@ struct Arranged {
     float strip;
 };
 
-Arranged Arrange(ViewBars bars, float strip = 1365) {
-    ViewBarsArrange(bars, strip);
+// A strip wide enough for every row of the cases below (2000 pixels at 15 twips).
+constexpr float kWideStrip = 30000;
+
+Arranged Arrange(ViewBars bars, float strip = 1365, float width = kWideStrip) {
+    ViewBarsArrange(bars, strip, width);
     return {bars, strip};
 }
 
@@ -125,9 +128,9 @@ TEST(ViewBarArrange, HiddenBarsLeaveOneRow) {
     for (ViewBar& b : bars) b.Visible = false;
     const Arranged a = Arrange(bars);
     EXPECT_EQ(a.strip, 495);
-    // Hidden bars are never settled: their lefts stay.
-    bars[kViewListBar].Left = -500;
-    EXPECT_EQ(Arrange(bars).bars[kViewListBar].Left, -500);
+    // Hidden bars are never settled: their lefts stay, even below 45.
+    bars[kViewListBar].Left = 10;
+    EXPECT_EQ(Arrange(bars).bars[kViewListBar].Left, 10);
 }
 
 TEST(ViewBarArrange, SettingsTakeRoundedPlaces) {
@@ -146,11 +149,11 @@ TEST(ViewBarArrange, MenuItemsShowBarsOneRowBelow) {
     ViewBars bars = ViewBarsDesign();
     bars[kViewListBar].Visible = false;
     float strip = 1365;
-    ViewBarsArrange(bars, strip);
+    ViewBarsArrange(bars, strip, kWideStrip);
     EXPECT_EQ(strip, 930);
     EXPECT_TRUE(ViewListBarToggle(bars, false));
     EXPECT_EQ(bars[kViewListBar].Top, bars[kViewPaintBar].Top + 435);
-    ViewBarsArrange(bars, strip);
+    ViewBarsArrange(bars, strip, kWideStrip);
     EXPECT_EQ(strip, 1365);
     EXPECT_EQ(bars[kViewListBar].Top, 900);
     EXPECT_FALSE(ViewListBarToggle(bars, true));
@@ -159,12 +162,12 @@ TEST(ViewBarArrange, MenuItemsShowBarsOneRowBelow) {
     // The position bar shown again goes below the tool bar and pushes a lower list bar down.
     bars = ViewBarsDesign();
     bars[kViewPaintBar].Visible = false;
-    ViewBarsArrange(bars, strip);
+    ViewBarsArrange(bars, strip, kWideStrip);
     EXPECT_EQ(bars[kViewListBar].Top, 465);
     EXPECT_TRUE(ViewPaintBarToggle(bars, false));
     EXPECT_EQ(bars[kViewPaintBar].Top, 465);
     EXPECT_EQ(bars[kViewListBar].Top, 900);
-    ViewBarsArrange(bars, strip);
+    ViewBarsArrange(bars, strip, kWideStrip);
     EXPECT_EQ(strip, 1365);
 }
 

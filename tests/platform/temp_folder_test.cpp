@@ -2,44 +2,16 @@
 // were killed, never a running program's nor another user's.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/temp_folder.h"
-#include "test_support.h"
+#include "temp_folder_fixture.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path FreshFolder(const std::string& name) {
-    fs::path p = fs::path(korvan_test::OutputDir()) / "temp_folder" / name;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p;
-}
-
-// The number of a process that has ended (a child that exited at once and was reaped).
-long DeadProcess() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return child;
-}
-
-fs::path FolderOwnedBy(const fs::path& base, const std::string& name, const std::string& owner) {
-    const fs::path folder = base / name;
-    fs::create_directories(folder);
-    if (!owner.empty()) std::ofstream(folder / kTempFolderOwnerFile) << owner << '\n';
-    std::ofstream(folder / "~KVL0001.TMP") << "x";
-    return folder;
-}
-
-}  // namespace
+using korvan_test::DeadProcess;
+using korvan_test::FolderOwnedBy;
+using korvan_test::FreshFolder;
 
 TEST(TempFolder, AMadeFolderRecordsItsOwner) {
     const fs::path base = FreshFolder("made");
