@@ -30,7 +30,7 @@ inline constexpr size_t kCourseMaxFileBytes = 4u << 20;
 // A paper is at most 1189 mm a side, the long side of A0, the largest paper of the ISO series,
 // which is above every paper of the page setup's list (the largest, E size, is 864 x 1118 mm).
 // At the largest zoom (2) on a screen of 15 twips a pixel a page of 1189 x 1189 mm is a page
-// picture of 9132 x 9132 pixels, some 83 million, within what the picture side allocates for
+// picture of 9131 x 9131 pixels, some 83 million, within what the picture side allocates for
 // a page (see page_render.h); 32767 mm would be 34 times as much and never drawable.
 inline constexpr int kPaperMaxMillimetres = 1189;
 // A margin 0 to 32767 mm, as the millimetre boxes take it.
