@@ -89,9 +89,11 @@ TEST_F(PictureReadBack, APictureThatCannotBeReadIsReportedAndTheOneShownStaysAnd
 
         PictureHistory& h = PictureHistoryModel();
         h.Choose(1);
-        ASSERT_EQ(MsgBoxHistory().size(), 1u);
-        EXPECT_NE(MsgBoxHistory()[0].text.find("~KVL0001.TMP"), std::string::npos) << MsgBoxHistory()[0].text;
-        EXPECT_NE(MsgBoxHistory()[0].text.find("読み込めません"), std::string::npos);
+        EXPECT_EQ(MsgBoxHistory().size(), 1u);
+        if (!MsgBoxHistory().empty()) {
+            EXPECT_NE(MsgBoxHistory()[0].text.find("~KVL0001.TMP"), std::string::npos) << MsgBoxHistory()[0].text;
+            EXPECT_NE(MsgBoxHistory()[0].text.find("読み込めません"), std::string::npos);
+        }
         EXPECT_EQ(h.Current(), 0) << "the history box stays on the picture shown";
         EXPECT_EQ(h.MenuChecked(), 0);
         EXPECT_EQ(h.Shown(), 0);
@@ -125,6 +127,7 @@ TEST_F(PictureReadBack, AfterAFailedChoiceTheOtherPicturesStillSwitchAndARepaire
     PictureHistory& h = PictureHistoryModel();
     h.Choose(1);
     EXPECT_EQ(h.Shown(), 0);
+    EXPECT_EQ(h.Current(), 0);
     // The file comes back (the cleaner was wrong): choosing it now shows it.
     WriteFileBytes(fileA, *good);
     h.Choose(1);

@@ -29,7 +29,7 @@ inline bool AddressLimitUsable() {
 #endif
 }
 
-// The child's result: its exit code, or -signal when a signal ended it.
+// The child's result: the step's result (98 when it threw), or -signal when a signal ended it.
 inline int InChildWithAddressLimit(unsigned long long extraBytes, const std::function<int()>& step) {
     const pid_t child = fork();
     if (child == 0) {
@@ -39,7 +39,14 @@ inline int InChildWithAddressLimit(unsigned long long extraBytes, const std::fun
         const unsigned long long now = pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE));
         const rlimit limit{now + extraBytes, now + extraBytes};
         if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(99);
-        _exit(step());
+        // Whatever goes wrong stays in the child: nothing of it reaches the test runner's own
+        // handlers, which would go on with the other tests in the child.
+        int result = 98;
+        try {
+            result = step();
+        } catch (...) {
+        }
+        _exit(result);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return -1000;
