@@ -1,5 +1,6 @@
 #include "document/course_document.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "document/trim.h"
 #include "platform/numbers.h"
+#include "platform/text_helpers.h"
 
 namespace {
 
@@ -87,6 +89,23 @@ Apply TextField(std::string Sheet::*field) {
         return true;
     };
 }
+// A header or footer template, stored only up to its length bound.
+Apply TemplateField(std::string Sheet::*field) {
+    return [field](Sheet& s, const std::string& v, CourseReadReport&) {
+        if (TextCharacterCount(v) > kTemplateMaxCharacters) return false;
+        s.*field = v;
+        return true;
+    };
+}
+// A page value: the field's own rule, then held to its range.
+template <typename T>
+Apply Held(Apply read, T Sheet::*field, T (*hold)(T)) {
+    return [read = std::move(read), field, hold](Sheet& s, const std::string& v, CourseReadReport& r) {
+        if (!read(s, v, r)) return false;
+        s.*field = hold(s.*field);
+        return true;
+    };
+}
 
 struct KeyRule {
     std::string key;   // with its trailing blank
@@ -123,28 +142,30 @@ std::vector<KeyRule> MakeKeyRules() {
     auto printer = [](int Sheet::*field) { return IntField(field, &CourseReadReport::printerRead); };
     rules.push_back({"Printer Orientation ", printer(&Sheet::PrinterOrientation)});
     rules.push_back({"Paper Size ", printer(&Sheet::PaperSize)});
-    rules.push_back({"Paper Width ", printer(&Sheet::PaperWidth)});
-    rules.push_back({"Paper Height ", printer(&Sheet::PaperHeight)});
+    rules.push_back({"Paper Width ", Held(printer(&Sheet::PaperWidth), &Sheet::PaperWidth, PaperLengthHeld)});
+    rules.push_back({"Paper Height ", Held(printer(&Sheet::PaperHeight), &Sheet::PaperHeight, PaperLengthHeld)});
     rules.push_back({"Print Quality ", printer(&Sheet::PrintQuality)});
     for (size_t page = 0; page < 2; ++page)
         rules.push_back({"Print Out Page " + std::to_string(page + 1) + " ", IntEntry(&Sheet::PrintOutPage, page)});
-    rules.push_back({"Print Out Scale ", FloatField(&Sheet::PrintOutScale)});
-    rules.push_back({"Blank Top ", FloatField(&Sheet::BlankTop)});
-    rules.push_back({"Blank Under ", FloatField(&Sheet::BlankUnder)});
-    rules.push_back({"Blank Left ", FloatField(&Sheet::BlankLeft)});
-    rules.push_back({"Blank Right ", FloatField(&Sheet::BlankRight)});
-    rules.push_back({"Blank Header ", FloatField(&Sheet::BlankHeader)});
-    rules.push_back({"Blank Footer ", FloatField(&Sheet::BlankFooter)});
-    rules.push_back({"Print Out H Position ", IntField(&Sheet::PrintOutHPosition)});
-    rules.push_back({"Print Out V Position ", IntField(&Sheet::PrintOutVPosition)});
+    rules.push_back({"Print Out Scale ", Held(FloatField(&Sheet::PrintOutScale), &Sheet::PrintOutScale, PageScaleHeld)});
+    const std::pair<const char*, float Sheet::*> margins[] = {
+        {"Blank Top ", &Sheet::BlankTop},       {"Blank Under ", &Sheet::BlankUnder},
+        {"Blank Left ", &Sheet::BlankLeft},     {"Blank Right ", &Sheet::BlankRight},
+        {"Blank Header ", &Sheet::BlankHeader}, {"Blank Footer ", &Sheet::BlankFooter},
+    };
+    for (const auto& [key, field] : margins) rules.push_back({key, Held(FloatField(field), field, MarginHeld)});
+    rules.push_back({"Print Out H Position ",
+                     Held(IntField(&Sheet::PrintOutHPosition), &Sheet::PrintOutHPosition, PagePositionHeld)});
+    rules.push_back({"Print Out V Position ",
+                     Held(IntField(&Sheet::PrintOutVPosition), &Sheet::PrintOutVPosition, PagePositionHeld)});
     rules.push_back({"Header Number ", IntField(&Sheet::HeaderNumber)});
     rules.push_back({"Footer Number ", IntField(&Sheet::FooterNumber)});
-    rules.push_back({"Header Left ", TextField(&Sheet::HeaderLeft)});
-    rules.push_back({"Header Center ", TextField(&Sheet::HeaderCenter)});
-    rules.push_back({"Header Right ", TextField(&Sheet::HeaderRight)});
-    rules.push_back({"Footer Left ", TextField(&Sheet::FooterLeft)});
-    rules.push_back({"Footer Center ", TextField(&Sheet::FooterCenter)});
-    rules.push_back({"Footer Right ", TextField(&Sheet::FooterRight)});
+    rules.push_back({"Header Left ", TemplateField(&Sheet::HeaderLeft)});
+    rules.push_back({"Header Center ", TemplateField(&Sheet::HeaderCenter)});
+    rules.push_back({"Header Right ", TemplateField(&Sheet::HeaderRight)});
+    rules.push_back({"Footer Left ", TemplateField(&Sheet::FooterLeft)});
+    rules.push_back({"Footer Center ", TemplateField(&Sheet::FooterCenter)});
+    rules.push_back({"Footer Right ", TemplateField(&Sheet::FooterRight)});
     rules.push_back({"Paper View Width ", FloatField(&Sheet::CourseWidth)});
     rules.push_back({"Paper View Height ", FloatField(&Sheet::CourseHeight)});
     return rules;
@@ -169,6 +190,28 @@ void LeaveOut(CourseReadReport& report, int lineNumber, const std::string& line)
 }
 
 }  // namespace
+
+int PaperLengthHeld(int millimetres) { return std::clamp(millimetres, 1, kPaperMaxMillimetres); }
+
+float MarginHeld(float millimetres) { return std::clamp(millimetres, 0.0f, kMarginMaxMillimetres); }
+
+float PageScaleHeld(float scale) {
+    if (scale > kPageScaleMax) return kPageScaleMax;
+    if (scale < kPageScaleMin) return kPageScaleMin;
+    return scale;
+}
+
+int PagePositionHeld(int position) { return position >= 0 && position <= 2 ? position : 0; }
+
+void PageValuesHold(Sheet& s) {
+    s.PaperWidth = PaperLengthHeld(s.PaperWidth);
+    s.PaperHeight = PaperLengthHeld(s.PaperHeight);
+    s.PrintOutScale = PageScaleHeld(s.PrintOutScale);
+    for (float* margin : {&s.BlankTop, &s.BlankUnder, &s.BlankLeft, &s.BlankRight, &s.BlankHeader, &s.BlankFooter})
+        *margin = MarginHeld(*margin);
+    s.PrintOutHPosition = PagePositionHeld(s.PrintOutHPosition);
+    s.PrintOutVPosition = PagePositionHeld(s.PrintOutVPosition);
+}
 
 int CoursePartKeyIndex(const std::string& key) {
     if (key.size() != 10 || key.compare(0, 5, "Parts") != 0 || key[9] != ' ') return -1;

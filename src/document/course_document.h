@@ -24,6 +24,39 @@ inline constexpr size_t kCourseMaxLineBytes = 4096;
 inline constexpr size_t kCourseMaxLines = 20000;
 inline constexpr size_t kCourseMaxFileBytes = 4u << 20;
 
+// The page values a reader takes, held to what the page setup and the picture window's keys can
+// set, so that no file asks for a page the page picture cannot be drawn at.
+//
+// A paper is at most 1189 mm a side, the long side of A0, the largest paper of the ISO series,
+// which is above every paper of the page setup's list (the largest, E size, is 864 x 1118 mm).
+// At the largest zoom (2) on a screen of 15 twips a pixel a page of 1189 x 1189 mm is a page
+// picture of 9131 x 9131 pixels, some 83 million, within what the picture side allocates for
+// a page (see page_render.h); 32767 mm would be 34 times as much and never drawable.
+inline constexpr int kPaperMaxMillimetres = 1189;
+// A margin 0 to 32767 mm, as the millimetre boxes take it.
+inline constexpr float kMarginMaxMillimetres = 32767;
+// The zoom and the print scale: 0.1 to 2, as their keys step them.
+inline constexpr float kPageScaleMin = 0.1f;
+inline constexpr float kPageScaleMax = 2;
+// A paper's width or length, 1 to kPaperMaxMillimetres.
+int PaperLengthHeld(int millimetres);
+// A margin, 0 to kMarginMaxMillimetres.
+float MarginHeld(float millimetres);
+// A zoom or print scale: above 2 it is 2, below the single-precision 0.1 it is 0.1.
+float PageScaleHeld(float scale);
+// A course position across or down: 0, 1 or 2; any other value is drawn as 0 and becomes 0.
+int PagePositionHeld(int position);
+// Holds every page value of a sheet (paper width and length, print scale, margins, positions).
+void PageValuesHold(Sheet& sheet);
+
+// A header or footer template holds at most this many characters. A place of a band shows one
+// line of a few dozen characters; 1000 leaves room for anything a person types, and the longest
+// template (1000 characters of at most 4 bytes, behind the longest key "Footer Center = ") still
+// fits a document line of kCourseMaxLineBytes, so every template the editor makes reads back.
+// Longer templates, which only a made-up file holds, cost a redraw seconds of text layout.
+inline constexpr size_t kTemplateMaxCharacters = 1000;
+static_assert(kTemplateMaxCharacters * 4 + sizeof("Footer Center = ") - 1 <= kCourseMaxLineBytes);
+
 // The record index of a part-line key ("Parts" and four digits, with its trailing blank, as in
 // "Parts0012 "), or -1 when the key is no part key ("Parts Count 3 " is none). Indices above
 // 1000 are returned as they stand: the caller leaves such lines out.

@@ -40,29 +40,14 @@ void DamagedNotice(const std::string& path, const std::string& reason) {
     Notice(FileNameOnly(path) + " は､ 壊れているため開けません｡\r" + reason);
 }
 
-// The document as read from disk: its lines and whether the last one had its line end.
-struct DocumentText {
-    std::vector<std::string> lines;
-    bool endsWithLineEnd = true;
-};
-
 // Reads the file; a file that cannot be read, or is far larger than any document, is reported.
 bool ReadDocument(const std::string& path, DocumentText& doc) {
     std::string error;
     bool tooLarge = false;
-    auto bytes = ReadFileBytes(path, &error, kCourseMaxFileBytes, &tooLarge);
-    if (tooLarge) {
-        DamagedNotice(path, kFileTooLargeText);
-        return false;
-    }
-    if (!bytes) {
-        Notice(FileNameOnly(path) + " を読み込めません｡\r" + error);
-        return false;
-    }
-    doc.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';
-    doc.lines = SplitLines(*bytes);
-    for (auto& line : doc.lines) line = Cp932ToUtf8(line);
-    return true;
+    if (DocumentTextRead(path, doc, error, tooLarge)) return true;
+    if (tooLarge) DamagedNotice(path, error);
+    else Notice(FileNameOnly(path) + " を読み込めません｡\r" + error);
+    return false;
 }
 
 // The window steps that follow the values read into the active sheet: the caption, the room
@@ -135,6 +120,16 @@ void OldCourseApply(const std::string& path, const DocumentText& doc, const std:
 }
 
 }  // namespace
+
+bool DocumentTextRead(const std::string& path, DocumentText& doc, std::string& error, bool& tooLarge) {
+    tooLarge = false;
+    auto bytes = ReadFileBytes(path, &error, kCourseMaxFileBytes, &tooLarge);
+    if (!bytes) return false;
+    doc.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';
+    doc.lines = SplitLines(*bytes);
+    for (auto& line : doc.lines) line = Cp932ToUtf8(line);
+    return true;
+}
 
 // The last three characters of a file's name in capitals: file endings compare without case,
 // so "course.kvl" is a course document like "COURSE.KVL".

@@ -6,6 +6,16 @@
 // was read: a missing, damaged or foreign file, or a newer version the user declines, leaves
 // the active sheet as it was.
 #include <string>
+#include <vector>
+
+// A document as read from disk: its lines (UTF-8) and whether the last one had its line end.
+struct DocumentText {
+    std::vector<std::string> lines;
+    bool endsWithLineEnd = true;
+};
+// Reads the file at path as a document's text, no message given. False when it cannot be read
+// or is far larger than any document (tooLarge set); error says why.
+bool DocumentTextRead(const std::string& path, DocumentText& doc, std::string& error, bool& tooLarge);
 
 // Writes sheet slot as a version-1.13 document at path, with the sheet's own room size (the
 // Saving notice first lets the layers above put into the sheet what their windows hold). On success the sheet's file

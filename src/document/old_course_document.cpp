@@ -1,6 +1,7 @@
 #include "document/old_course_document.h"
 
 #include "platform/numbers.h"
+#include "platform/text_helpers.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ void OldCourseDocumentParse(const std::vector<std::string>& lines, const std::st
     auto readText = [&](std::string& field) {
         if (in.Next(line)) field = line;
     };
+    auto readTemplate = [&](std::string& field) {
+        if (!in.Next(line)) return;
+        if (TextCharacterCount(line) <= kTemplateMaxCharacters) field = line;
+        else LeaveOut(report, in.Number(), line);
+    };
 
     if (first) {
         s.CircuitType = 1;
@@ -111,12 +117,14 @@ void OldCourseDocumentParse(const std::vector<std::string>& lines, const std::st
     readInt(s.PrintOutVPosition);
     readInt(s.HeaderNumber);
     readInt(s.FooterNumber);
-    readText(s.HeaderLeft);
-    readText(s.HeaderCenter);
-    readText(s.HeaderRight);
-    readText(s.FooterLeft);
-    readText(s.FooterCenter);
-    readText(s.FooterRight);
+    readTemplate(s.HeaderLeft);
+    readTemplate(s.HeaderCenter);
+    readTemplate(s.HeaderRight);
+    readTemplate(s.FooterLeft);
+    readTemplate(s.FooterCenter);
+    readTemplate(s.FooterRight);
+    // The page values as the page setup could have set them.
+    PageValuesHold(s);
     for (auto& record : s.CourseParts) {
         if (!in.Next(line)) line.clear();
         record = line;

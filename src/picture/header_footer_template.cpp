@@ -6,6 +6,7 @@
 
 #include "document/settings.h"
 #include "platform/numbers.h"
+#include "platform/text_helpers.h"
 
 namespace {
 
@@ -147,6 +148,10 @@ std::string Text2Data(std::string_view text, const TemplateFont& font) {
         body += chars[i++];
     }
     return TemplateFontPrefix(font) + body;
+}
+
+size_t TemplateLength(std::string_view text, const TemplateFont& font) {
+    return TextCharacterCount(Text2Data(text, font));
 }
 
 std::string Data2Text(std::string_view tmpl, TemplateFont& font) {

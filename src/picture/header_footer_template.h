@@ -55,6 +55,9 @@ inline constexpr const char* kPlaceholderMaker = "\\{作成者名}\\";
 // closing characters consumed unseen, as far as the text goes) and every line break (CR LF, CR
 // or LF) turned into one blank, since a template is kept as the value of one line of a file.
 std::string Text2Data(std::string_view text, const TemplateFont& font);
+// The length in characters of the template Text2Data makes of a box's text in font. The editor
+// takes no edit that makes it longer than kTemplateMaxCharacters (nor longer than it was).
+size_t TemplateLength(std::string_view text, const TemplateFont& font);
 // The editable text of a template: the field codes become placeholders, the font codes are
 // applied to font (the box's font). An empty template gives the empty text and leaves font.
 std::string Data2Text(std::string_view tmpl, TemplateFont& font);

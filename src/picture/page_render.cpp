@@ -8,6 +8,7 @@
 #include "picture/picture_state.h"
 #include "picture/picture_window.h"
 #include "platform/hourglass.h"
+#include "platform/msgbox.h"
 #include "platform/date_time.h"
 #include "platform/numbers.h"
 #include "platform/picture.h"
@@ -190,9 +191,21 @@ void PaperViewSize() {
     int w = 0, h = 0;
     SlotPageTwips(Slot(kPageSlot), w, h);
     const double zoom = PreviewZoom > 0 ? PreviewZoom : 1;
-    const int px = std::max(1, static_cast<int>(std::lround(w * zoom / std::max(1, ScreenTwipsX))));
-    const int py = std::max(1, static_cast<int>(std::lround(h * zoom / std::max(1, ScreenTwipsY))));
-    PagePicture().Resize(px, py);
+    const double px = std::max(1.0, std::round(w * zoom / std::max(1, ScreenTwipsX)));
+    const double py = std::max(1.0, std::round(h * zoom / std::max(1, ScreenTwipsY)));
+    PictureBox& picture = PagePicture();
+    PictureWindowState& state = PictureWindow();
+    const bool fits = px <= kPictureMaxSide && py <= kPictureMaxSide && px * py <= kPagePictureMaxPixels;
+    if (fits && picture.Resize(static_cast<int>(px), static_cast<int>(py))) {
+        state.PageTooLarge = false;
+        return;
+    }
+    // Nothing is drawn on a page that cannot be had: its memory goes back at once.
+    picture.Resize(1, 1);
+    picture.Cls();
+    if (state.PageTooLarge) return;
+    state.PageTooLarge = true;
+    MsgBox(kPageTooLargeText, MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -201,6 +214,10 @@ void PaperViewSize() {
 const std::string& PageOutputError() { return g_outputError; }
 
 bool PagePictureDraw(PictureBox& target, int screenFlag, int output, const std::string& path, int slot) {
+    if (&target == &PagePicture() && PictureWindow().PageTooLarge) {
+        g_outputError = output == 1 || output == 2 ? kPageTooLargeText : "";
+        return g_outputError.empty();
+    }
     PicturePageTarget page(target);
     return PagePictureDraw(page, screenFlag, output, path, slot);
 }

@@ -7,6 +7,7 @@
 // paper rules, whatever a dialog last set on the printer.
 #include <string>
 
+#include "document/course_document.h"
 #include "sheet/sheets.h"
 #include "picture/header_footer_template.h"
 #include "platform/gdi.h"
@@ -99,10 +100,24 @@ void SlotPageTwips(const Sheet& slot, int& width, int& height);
 // (left or top), 1 (centred) or 2 (right or bottom) of a course extent at page scale s.
 double PageOrigin(int position, double blankNear, double blankFar, double pageMillimetres, double extent, double s);
 
-// Sizes the page picture to slot 10's page times PreviewZoom.
+// The page picture is given at most this many pixels (512 MiB at 4 bytes a pixel). The largest
+// page the readers and the page setup let through, kPaperMaxMillimetres square, needs some 83
+// million at the largest zoom on a screen of 15 twips a pixel; the largest paper of the list (E
+// size) 57 million. Beyond it (the same page on a much denser screen) the page is not drawn.
+inline constexpr double kPagePictureMaxPixels = 134217728.0;
+static_assert(kPaperMaxMillimetres * 57.6 * kPageScaleMax / 15 * (kPaperMaxMillimetres * 57.6 * kPageScaleMax / 15) <
+              kPagePictureMaxPixels);
+inline constexpr const char* kPageTooLargeText =
+    "ﾍﾟｰｼﾞが大きすぎるため､ 画像を表示できません｡\r表示拡縮を小さくするか､ 用紙ｻｲｽﾞを小さくしてください｡";
+
+// Sizes the page picture to slot 10's page times PreviewZoom. A page beyond kPagePictureMaxPixels
+// or kPictureMaxSide a side, or one whose pixels cannot be had, leaves the page picture a single
+// pixel and marks the page too large (PictureWindowState::PageTooLarge), which the user is told
+// when it becomes so; the page is then not drawn until it fits again.
 void PaperViewSize();
 
-// Draws the page of slot on the picture box. screenFlag 1 for the screen (cleared, zoomed,
+// Draws the page of slot on the picture box (nothing on the page picture while its page is too
+// large: an output then fails with kPageTooLargeText). screenFlag 1 for the screen (cleared, zoomed,
 // colours by the "Color1" key, header and footer while their keys are pressed, guides while the
 // margin boxes are shown), 0 for the printer's rules. output 1 saves the picture as a bitmap at
 // path, 2 copies it to the clipboard, both before the header. False when the output failed (the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/course_document.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -95,9 +96,9 @@ int PrintScaleListIndex(float scale) {
 
 std::string NumberBoxText(double millimetres) { return Format(millimetres, "##,##0") + " mm"; }
 
-int NumberBoxSpinValue(double number) {
+int NumberBoxSpinValue(double number, int max) {
     if (!std::isfinite(number)) return 0;
-    return -static_cast<int>(std::clamp(RoundHalfEven(number), 0.0, static_cast<double>(kNumberBoxMax)));
+    return -static_cast<int>(std::clamp(RoundHalfEven(number), 0.0, static_cast<double>(max)));
 }
 
 std::string NumberBoxBareText(double number) { return CStr(number); }
@@ -109,7 +110,7 @@ float MarginStored(double millimetres) {
 
 int PaperLengthStored(double millimetres) {
     if (!std::isfinite(millimetres)) return 1;
-    return static_cast<int>(std::clamp(RoundHalfEven(millimetres), 1.0, static_cast<double>(kNumberBoxMax)));
+    return static_cast<int>(std::clamp(RoundHalfEven(millimetres), 1.0, static_cast<double>(kPaperMaxMillimetres)));
 }
 
 int PaperMillimetresOfTwips(int twips) { return CLng(twips / 57.6); }

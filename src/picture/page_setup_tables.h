@@ -20,13 +20,14 @@ std::string NumberBoxText(double millimetres);
 // The spin bars hold -32767 to 0, the box's number being minus the spin value.
 inline constexpr int kNumberBoxMax = 32767;
 // The spin value for a box's number: minus the number rounded (halves to even), held within the
-// spin bar's range.
-int NumberBoxSpinValue(double number);
+// spin bar's range, -max to 0.
+int NumberBoxSpinValue(double number, int max = kNumberBoxMax);
 // The bare number a box shows while it has the focus.
 std::string NumberBoxBareText(double number);
 
-// What OK stores, within the 16-bit fields of the page tables: a margin 0 to 32767 mm as typed;
-// a user paper's width or length rounded to whole millimetres, 1 to 32767.
+// What OK stores: a margin 0 to 32767 mm as typed; a user paper's width or length rounded to
+// whole millimetres, 1 to kPaperMaxMillimetres (1189), the largest paper the page picture can
+// be drawn at.
 float MarginStored(double millimetres);
 int PaperLengthStored(double millimetres);
 // A standard paper's stored millimetres: its twips ÷ 57.6, rounded (halves to even).

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "document/course_file.h"
 #include "picture/page_render.h"
 #include "picture/picture_history.h"
 #include "picture/picture_state.h"
@@ -107,7 +108,7 @@ PicturePrinterAsk PictureLineApply(Sheet& slot, PictureSingles& singles, const s
     PicturePrinterAsk ask;
     if (key == "Display Scale " || key == "Print Scale ") {
         float f = 0;
-        if (CourseSingle(value, f)) (key == "Display Scale " ? singles.zoom : singles.printScale) = f;
+        if (CourseSingle(value, f)) (key == "Display Scale " ? singles.zoom : singles.printScale) = PageScaleHeld(f);
         else report.leftOut.push_back(line);
         return ask;
     }
@@ -127,6 +128,60 @@ PicturePrinterAsk PictureLineApply(Sheet& slot, PictureSingles& singles, const s
     return ask;
 }
 
+namespace {
+
+// What a line asked of the printer, with the slot's values as that line left them.
+struct PrinterStep {
+    PicturePrinterAsk ask;
+    int orientation = 0, paperSize = 0, paperWidth = 0, paperHeight = 0, quality = 0;
+};
+
+PrinterStep PrinterStepOf(const PicturePrinterAsk& ask, const Sheet& slot) {
+    return {ask, slot.PrinterOrientation, slot.PaperSize, slot.PaperWidth, slot.PaperHeight, slot.PrintQuality};
+}
+
+// The printer follows the picture; a setting it refuses leaves it as it was, and the page
+// itself is always worked out from the slot.
+void PrinterFollow(const PrinterStep& step) {
+    PrinterObject& printer = Printer();
+    if (step.ask.orientation) printer.SetOrientation(step.orientation);
+    if (step.ask.paperSize) printer.SetPaperSize(step.paperSize);
+    if (step.ask.userPage) {
+        printer.SetWidth(CLng(step.paperWidth * 57.6));
+        printer.SetHeight(CLng(step.paperHeight * 57.6));
+    }
+    if (step.ask.quality) printer.SetPrintQuality(step.quality);
+}
+
+bool AsksPrinter(const PicturePrinterAsk& ask) { return ask.orientation || ask.paperSize || ask.userPage || ask.quality; }
+
+void ReadFailed(const std::string& path, const std::string& reason) {
+    MsgBox("画像ﾃﾞｰﾀ ﾌｧｲﾙ " + FileNameOnly(path) + " を読み込めません｡" + (reason.empty() ? "" : "\r" + reason),
+           MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+// The lines of a picture data file that can be read: the file there, of a document's size, with
+// the header of a course document and whole. Else false, reason saying why.
+bool PictureDataText(const std::string& path, std::vector<std::string>& lines, std::string& reason) {
+    DocumentText doc;
+    bool tooLarge = false;
+    if (path.empty()) {
+        reason = "一時ﾌｫﾙﾀﾞｰが有りません｡";
+        return false;
+    }
+    if (!DocumentTextRead(path, doc, reason, tooLarge)) return false;
+    if (doc.lines.empty() || !CourseHeaderParse(doc.lines[0], nullptr, nullptr)) {
+        reason = "ﾃﾞｰﾀ形式が違います｡";
+        return false;
+    }
+    reason = CourseDocumentDamage(doc.lines, doc.endsWithLineEnd);
+    if (!reason.empty()) return false;
+    lines = std::move(doc.lines);
+    return true;
+}
+
+}  // namespace
+
 void PictureDataLineRead(const std::string& line) {
     Sheet& slot = Slot(kPageSlot);
     PictureSingles singles{PreviewZoom, PrintScale, ViewColor};
@@ -135,16 +190,7 @@ void PictureDataLineRead(const std::string& line) {
     PreviewZoom = singles.zoom;
     PrintScale = singles.printScale;
     ViewColor = singles.viewColor;
-    // The printer follows the picture; a setting it refuses leaves it as it was, and the page
-    // itself is always worked out from the slot.
-    PrinterObject& printer = Printer();
-    if (ask.orientation) printer.SetOrientation(slot.PrinterOrientation);
-    if (ask.paperSize) printer.SetPaperSize(slot.PaperSize);
-    if (ask.userPage) {
-        printer.SetWidth(CLng(slot.PaperWidth * 57.6));
-        printer.SetHeight(CLng(slot.PaperHeight * 57.6));
-    }
-    if (ask.quality) printer.SetPrintQuality(slot.PrintQuality);
+    PrinterFollow(PrinterStepOf(ask, slot));
     PositionKeysSet("L", slot.PrintOutHPosition);
     PositionKeysSet("T", slot.PrintOutVPosition);
 }
@@ -152,10 +198,31 @@ void PictureDataLineRead(const std::string& line) {
 bool PictureDataLoad(const std::string& path) {
     Hourglass busy;
     LetPendingEventsRun();
-    const auto lines = ReadTextLines(path);
-    if (!lines) return false;
-    for (auto& record : Slot(kPageSlot).CourseParts) record.clear();
-    for (size_t i = 1; i < lines->size(); ++i) PictureDataLineRead((*lines)[i]);
+    std::vector<std::string> lines;
+    std::string reason;
+    if (!PictureDataText(path, lines, reason)) {
+        ReadFailed(path, reason);
+        return false;
+    }
+    // Read aside and taken over whole: the picture shown keeps every value it was read with
+    // until another has been read.
+    Sheet read = Slot(kPageSlot);
+    for (auto& record : read.CourseParts) record.clear();
+    PictureSingles singles{PreviewZoom, PrintScale, ViewColor};
+    std::vector<PrinterStep> printerSteps;
+    CourseReadReport report;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const PicturePrinterAsk ask = PictureLineApply(read, singles, lines[i], report);
+        if (AsksPrinter(ask)) printerSteps.push_back(PrinterStepOf(ask, read));
+    }
+    Slot(kPageSlot) = std::move(read);
+    PreviewZoom = singles.zoom;
+    PrintScale = singles.printScale;
+    ViewColor = singles.viewColor;
+    for (const PrinterStep& step : printerSteps) PrinterFollow(step);
+    const Sheet& slot = Slot(kPageSlot);
+    PositionKeysSet("L", slot.PrintOutHPosition);
+    PositionKeysSet("T", slot.PrintOutVPosition);
     PaperViewSize();
     ColorKeysSet(ViewColor);
     PictureWindowChanged();
@@ -183,9 +250,16 @@ bool PictureDataWrite(const std::string& path, int n, bool newEntry) {
         history.AddNewest(PictureTitle(sheet.Caption, now), PictureLinkEntry(PictureFileCount, n, true),
                           sheet.SheetSerial);
         // The picture shown before was written back before its values gave way to the new one's.
+        const int before = history.Shown();
         history.SetShown(-1);
         history.Choose(0);
-        history.SetChecked(0);
+        if (history.Shown() != 0) {
+            // The new file could not be read back (the load said so): slot 10 still holds the
+            // picture shown before, and the history stays on it.
+            history.SetShown(before);
+            history.SetCurrent(before);
+        }
+        history.SetChecked(history.Current());
         PictureWindowChanged();
     }
     return true;
@@ -210,12 +284,17 @@ std::string PictureNew(int slot) {
     PreviewZoom = 1;
     PrintScale = Slot(slot).PrintOutScale;
     ViewColor = 0;
-    if (!PictureDataWrite(path, slot, true)) {
-        PictureFileCount = keptCount;
+    const auto restore = [&kept] {
         PreviewZoom = kept.zoom;
         PrintScale = kept.printScale;
         ViewColor = kept.viewColor;
+    };
+    if (!PictureDataWrite(path, slot, true)) {
+        PictureFileCount = keptCount;
+        restore();
         return {};
     }
+    // Written and entered but not read back: the picture still shown keeps its own values.
+    if (PictureHistoryModel().Shown() != 0) restore();
     return path;
 }

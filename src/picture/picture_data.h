@@ -63,7 +63,9 @@ PicturePrinterAsk PictureLineApply(Sheet& slot, PictureSingles& singles, const s
 bool PictureDataWrite(const std::string& path, int slot, bool newEntry);
 // Empties slot 10's course and reads the picture data file at path into slot 10, the picture
 // window's single values and the printer; then sizes the page picture and sets the colour keys.
-// False (nothing read) when the file cannot be read.
+// The file is read aside and taken over only when it can be read whole: one that is gone, too
+// large, not of the format or damaged (as a course document is judged) is reported, and slot 10,
+// the single values and the printer stay as they were. False then. Needs no window.
 bool PictureDataLoad(const std::string& path);
 // Applies one line to slot 10, the single values and the printer, then sets the position keys.
 void PictureDataLineRead(const std::string& line);
@@ -71,5 +73,7 @@ void PictureDataLineRead(const std::string& line);
 // The main window's picture command up to showing the window: a new picture number, the
 // picture window's single values for the sheet, the file written and entered at the top of
 // the history. The 10000th picture of a run, and a file that cannot be written, give a message
-// and change nothing (the counter included). The path of the new file, or empty.
+// and change nothing (the counter included). The path of the new file, or empty. A new file
+// that cannot be read back stays in the history, but the picture shown before stays shown, with
+// its own single values.
 std::string PictureNew(int slot);

@@ -158,7 +158,14 @@ void PictureHistorySelect() {
         // The edits of the picture shown go back to its own file before another is read.
         PictureShownSaveBack();
         const std::string path = PicturePathOfLink(history.Links()[static_cast<size_t>(current)]);
-        if (!path.empty() && PictureDataLoad(path)) history.SetShown(current);
+        if (PictureDataLoad(path)) {
+            history.SetShown(current);
+        } else {
+            // The file has gone or is damaged (the load said so): the history stays on the
+            // picture still shown, which keeps its values.
+            history.SetCurrent(history.Shown());
+            history.SetChecked(history.Current());
+        }
     }
     PaperViewSize();
     PictureWindowState& window = PictureWindow();
@@ -217,8 +224,10 @@ void PictureHistoryClose() {
                    MsgButtons::OK, MsgIcon::Exclamation);
         }
     }
+    // The picture written back is the one slot 10 holds, whatever the history box was last
+    // asked for; with none shown there is nothing to write.
     const PictureHistory& history = PictureHistoryModel();
-    const int k = history.Current();
+    const int k = history.Shown();
     if (!ValidEntry(k, history.Count())) return;
     const std::string& link = history.Links()[static_cast<size_t>(k)];
     PictureDataSaveBack(PictureLinkNumber(link), PictureLinkSlot(link), k);

@@ -74,7 +74,8 @@ bool PageSettingsCopy(const Sheet& from, Sheet& to);
 
 // The history box's current entry becomes the picture shown: the picture shown before is first
 // written back to its own data file (no sheet is touched), then the entry's file is read into
-// slot 10, the page picture sized and drawn.
+// slot 10, the page picture sized and drawn. A file that cannot be read back (gone or damaged)
+// is reported and leaves the history on the picture shown, slot 10 as it was.
 void PictureHistorySelect();
 // Writes slot 10 back to the data file of the entry shown, when there is one (its message
 // shown when that fails). False only when the write failed.
@@ -89,7 +90,7 @@ void PictureLinkReset();
 // when the data file could not be written (its message shown; nothing copied).
 bool PictureDataSaveBack(const std::string& number, int sheet, int index);
 // The history steps of the picture window's close: the title list and the link list written
-// (a failure gives a message), then the current entry saved back. The window itself sets
+// (a failure gives a message), then the entry shown saved back (none when none is shown). The window itself sets
 // KeyFocusReturn, shows the main window and unloads.
 void PictureHistoryClose();
 // The lines of the title list and the link list files.

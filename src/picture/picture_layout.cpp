@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "document/course_document.h"
 #include "platform/numbers.h"
 
 std::string PaperSizeName(int code) {
@@ -34,10 +35,7 @@ std::string PictureStatusText(const Sheet& slot, float printScale, float zoom) {
 
 float PictureScaleStep(float value, int direction) {
     const double stepped = static_cast<double>(value) + (direction == 0 ? 0.1 : -0.1);
-    float v = static_cast<float>(stepped);
-    if (v > 2) return 2;
-    if (v < 0.1f) return 0.1f;
-    return v;
+    return PageScaleHeld(static_cast<float>(stepped));
 }
 
 PictureScrollOut PictureScrollLayoutCompute(const PictureScrollIn& in) {

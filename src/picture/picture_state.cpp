@@ -59,4 +59,5 @@ void PictureWindowStateReset() {
     DefaultKeys(s);
     s.MarginBoxesVisible = false;
     s.FirstLayout = true;
+    s.PageTooLarge = false;
 }

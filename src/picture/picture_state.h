@@ -18,6 +18,8 @@ struct PictureWindowState {
     bool MarginBoxesVisible = false;
     // The window is still in its first layout (no scroll-bar layout yet).
     bool FirstLayout = true;
+    // The page picture could not be made at the page's size: nothing is drawn on it.
+    bool PageTooLarge = false;
 
     // Installed by the picture window: brings its controls in step with this state and the
     // history, and lays its scroll bars out for the page picture (PictureScrollLayout).

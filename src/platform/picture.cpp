@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <bit>
+#include <new>
 #include <cmath>
 #include <vector>
 
@@ -16,9 +17,7 @@ static_assert(std::endian::native == std::endian::little, "the picture buffer as
 
 namespace {
 
-constexpr int kMaxSide = 32767;   // the largest picture side accepted
-
-int ClampSide(int v) { return std::clamp(v, 1, kMaxSide); }
+int ClampSide(int v) { return std::clamp(v, 1, kPictureMaxSide); }
 
 // A real pixel coordinate to a whole one, nearest, kept far outside the buffer when huge or not
 // a number (so the raster primitives clip it away).
@@ -120,10 +119,15 @@ PictureBox::~PictureBox() {
     }
 }
 
-void PictureBox::Resize(int widthPixels, int heightPixels) {
+bool PictureBox::Resize(int widthPixels, int heightPixels) {
     const int w = ClampSide(widthPixels), h = ClampSide(heightPixels);
-    if (w == d_->width && h == d_->height) return;
-    std::vector<uint32_t> next(size_t(w) * size_t(h), backColor_);
+    if (w == d_->width && h == d_->height) return true;
+    std::vector<uint32_t> next;
+    try {
+        next.assign(size_t(w) * size_t(h), backColor_);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     const int cw = std::min(w, d_->width), ch = std::min(h, d_->height);
     for (int y = 0; y < ch; ++y)
         std::copy_n(d_->pixels.data() + size_t(y) * size_t(d_->width), cw, next.data() + size_t(y) * size_t(w));
@@ -132,6 +136,7 @@ void PictureBox::Resize(int widthPixels, int heightPixels) {
     d_->height = h;
     d_->Bind();
     Touch();
+    return true;
 }
 
 int PictureBox::PixelWidth() const { return d_->width; }
@@ -281,6 +286,8 @@ HDC PictureBox::hDC() {
 
 QImage PictureBox::ToImage() const {
     QImage out(d_->width, d_->height, QImage::Format_RGB32);
+    // An image whose memory could not be had has no rows to write.
+    if (out.isNull()) return out;
     for (int y = 0; y < d_->height; ++y) {
         const uint32_t* src = d_->pixels.data() + size_t(y) * size_t(d_->width);
         auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));

@@ -15,6 +15,8 @@ inline constexpr int vbTwips = 1;
 inline constexpr int vbPixels = 3;
 inline constexpr int vbFSSolid = 0;
 inline constexpr int vbFSTransparent = 1;
+// The largest side of a picture, in pixels: a larger size asked for is held to it.
+inline constexpr int kPictureMaxSide = 32767;
 
 class PictureBox {
 public:
@@ -24,7 +26,8 @@ public:
     PictureBox& operator=(const PictureBox&) = delete;
 
     // Size in pixels; resizing keeps the pixels that still fit and fills the rest with BackColor.
-    void Resize(int widthPixels, int heightPixels);
+    // False when the pixels of the new size cannot be had: the picture stays as it was.
+    bool Resize(int widthPixels, int heightPixels);
     int PixelWidth() const;
     int PixelHeight() const;
     // Size in the current ScaleMode (ScaleWidth / ScaleHeight).
@@ -76,7 +79,8 @@ public:
     // Device context over the picture's pixels (the same buffer every method draws on).
     HDC hDC();
 
-    // Copies the pixels into a QImage (format RGB32).
+    // Copies the pixels into a QImage (format RGB32); a null image when the copy's memory cannot
+    // be had.
     QImage ToImage() const;
     // Replaces the pixels with an image (scaled to nothing: the picture takes the image's size).
     void SetImage(const QImage& image);

@@ -33,6 +33,13 @@ std::vector<char32_t> Characters(std::string_view text) {
 
 }  // namespace
 
+size_t TextCharacterCount(std::string_view text) {
+    size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
 bool IsNumberCharacter(char32_t c) {
     return c == U'+' || c == U'-' || c == U'.' || (c >= U'0' && c <= U'9');
 }

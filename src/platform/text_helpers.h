@@ -12,6 +12,9 @@ struct TextBoxState {
     int SelLength = 0;
 };
 
+// The number of characters of a UTF-8 text: its bytes that are not continuation bytes.
+size_t TextCharacterCount(std::string_view text);
+
 // "+", "-", "." and the digits; every other character (blanks, letters, the comma, full-width
 // digits, every character beyond ASCII) is none.
 bool IsNumberCharacter(char32_t c);

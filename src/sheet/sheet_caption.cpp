@@ -2,16 +2,9 @@
 
 #include "sheet/sheet_notice.h"
 #include "sheet/sheets.h"
+#include "platform/text_helpers.h"
 
 namespace {
-
-// Number of UTF-8 characters; a stray byte counts as one.
-size_t CharCount(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
 
 // Byte offset of character index i (the end of the text when i is beyond it).
 size_t CharOffset(const std::string& s, size_t index) {
@@ -38,7 +31,7 @@ void SheetCaptionSet(int slot, const std::string& caption) {
 std::string SheetCaptionName(int slot) {
     if (slot < 0 || slot >= kSheetSlots) return {};
     const std::string& caption = Sheets[static_cast<size_t>(slot)].Caption;
-    const size_t n = CharCount(caption);
+    const size_t n = TextCharacterCount(caption);
     if (n <= 9) return {};
     const size_t from = CharOffset(caption, 7);
     const size_t to = CharOffset(caption, n - 2);

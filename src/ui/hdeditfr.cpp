@@ -6,12 +6,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
 
+#include "document/course_document.h"
 #include "picture/picture_window.h"
 #include "platform/common_dialogs.h"
 #include "platform/fonts.h"
@@ -65,6 +67,7 @@ HDEDITFR::HDEDITFR(const std::string& caption, QLabel* report, QWidget* parent) 
         box->setGeometry(TwipsRect(120 + i * 2505, 750, 2415, 1485));
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box->installEventFilter(this);
+        connect(box, &QPlainTextEdit::textChanged, this, [this, i] { BoxTextHold(i); });
         *boxes[i] = box;
     }
     cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(5040, 2325, 1140, 375));
@@ -107,6 +110,25 @@ std::string HDEDITFR::Data2Text(const std::string& TempString, QPlainTextEdit* T
     return text;
 }
 
+void HDEDITFR::BoxTextHold(int index) {
+    QPlainTextEdit* box = Box(index);
+    QString& taken = taken_[static_cast<size_t>(index)];
+    const QString text = box->toPlainText();
+    const TemplateFont& font = BoxFont(box);
+    const size_t length = TemplateLength(text.toStdString(), font);
+    if (length <= kTemplateMaxCharacters || length <= TemplateLength(taken.toStdString(), font)) {
+        taken = text;
+        return;
+    }
+    // The caret goes back to where the edit began.
+    const int caret = std::clamp(box->textCursor().position() - int(text.size() - taken.size()), 0, int(taken.size()));
+    const QSignalBlocker block(box);
+    box->setPlainText(taken);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(caret);
+    box->setTextCursor(cursor);
+}
+
 void HDEDITFR::FirstActivate() {
     if (!firstActivation_) return;
     firstActivation_ = false;
@@ -116,7 +138,10 @@ void HDEDITFR::FirstActivate() {
     for (int i = 0; i < 3; ++i) {
         QPlainTextEdit* box = Box(i);
         SetBoxFont(box, band);
-        box->setPlainText(Q(Data2Text(*copies[static_cast<size_t>(i)], box)));
+        // What the band holds is taken as it stands, whatever its length.
+        const QString text = Q(Data2Text(*copies[static_cast<size_t>(i)], box));
+        taken_[static_cast<size_t>(i)] = text;
+        box->setPlainText(text);
     }
 }
 
@@ -164,7 +189,12 @@ void HDEDITFR::ToolbarHF_ButtonClick(const std::string& key) {
         const TemplateFont& f = BoxFont(box);
         FontChoice choice{f.name, f.size, f.bold, f.italic};
         if (!FontDialog(choice)) return;
-        SetBoxFont(box, {choice.name, choice.size, choice.bold, choice.italic});
+        const TemplateFont chosen{choice.name, choice.size, choice.bold, choice.italic};
+        // A font whose name would make the box's template too long is not taken.
+        const std::string text = box->toPlainText().toStdString();
+        const size_t length = TemplateLength(text, chosen);
+        if (length > kTemplateMaxCharacters && length > TemplateLength(text, f)) return;
+        SetBoxFont(box, chosen);
         box->setFocus();
     }
     // "Exit" does nothing.

@@ -3,6 +3,7 @@
 // font of its own, with keys for the date, time, course-name and maker fields. It edits the page
 // setup's working copies and reports an accepted band through the page setup's hidden label.
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <string>
 
@@ -53,10 +54,15 @@ private:
     int BoxIndex(const QPlainTextEdit* box) const;
     QPlainTextEdit* Box(int index) const;
     void FirstActivate();
+    // Takes the box's new text, or gives it back its text before when the edit makes its template
+    // longer than kTemplateMaxCharacters (and than it was): a box takes no more than a template
+    // holds, as a text box of a maximum length.
+    void BoxTextHold(int index);
 
     QLabel* report_ = nullptr;
     bool firstActivation_ = true;
     std::array<TemplateFont, 3> fonts_{};
+    std::array<QString, 3> taken_{};
 };
 
 // Opens the editor modally with that caption for the slot PageSheetNo.

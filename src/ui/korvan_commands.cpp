@@ -34,6 +34,7 @@
 #include "editing/turn_change.h"
 #include "editing/undo.h"
 #include "editing/selection.h"
+#include "picture/picture_history.h"
 #include "picture/picture_window.h"
 #include "platform/controls.h"
 #include "platform/help.h"
@@ -323,7 +324,9 @@ void PictureWindowOpen() {
     const std::string path = PictureNew(SheetNo);
     if (path.empty()) return;
     ViewToolBarImageSet();
-    PictureDataLoad(path);
+    // Read once more only while the new picture is the one shown: a file that could not be read
+    // back has said so, and the history stays on the picture shown before.
+    if (PictureHistoryModel().Shown() == 0) PictureDataLoad(path);
     PictureFormShow();
 }
 

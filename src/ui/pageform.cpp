@@ -189,10 +189,10 @@ void PAGEFORM::BuildPageTab(QWidget* tab) {
     connect(cobPaperSize, &QComboBox::currentIndexChanged, this, [this](int) { PapersizeFreeEnabledCheck(); });
     lblPaperWidth = LabelAt(tab, "幅", TwipsRect(1320, 1335, 300, 255));
     lblPaperWidth->setObjectName("lblPaperWidth");
-    boxes_[0] = MakeNumberBox(tab, "txtWidth", "spnWidth", 1680, 1290, 0);
+    boxes_[0] = MakeNumberBox(tab, "txtWidth", "spnWidth", 1680, 1290, 0, kPaperMaxMillimetres);
     lblPaperHeight = LabelAt(tab, "長さ", TwipsRect(3000, 1335, 480, 255));
     lblPaperHeight->setObjectName("lblPaperHeight");
-    boxes_[1] = MakeNumberBox(tab, "txtHeight", "spnHeight", 3480, 1290, 0);
+    boxes_[1] = MakeNumberBox(tab, "txtHeight", "spnHeight", 3480, 1290, 0, kPaperMaxMillimetres);
     txtWidth = boxes_[0].txt;
     spnWidth = boxes_[0].spn;
     pctWidth = static_cast<QFrame*>(txtWidth->parentWidget());
@@ -290,7 +290,7 @@ void PAGEFORM::BuildHeaderFooterTab(QWidget* tab) {
 }
 
 PAGEFORM::NumberBox PAGEFORM::MakeNumberBox(QWidget* parent, const char* txtName, const char* spnName, int left,
-                                            int top, int blankMember) {
+                                            int top, int blankMember, int max) {
     // The box in a white frame, its spin bar at the right.
     auto* frame = new QFrame(parent);
     frame->setGeometry(TwipsRect(left, top, 1140, 330));
@@ -308,9 +308,10 @@ PAGEFORM::NumberBox PAGEFORM::MakeNumberBox(QWidget* parent, const char* txtName
     TextBoxFitFont(*box.txt, Q(NumberBoxText(kNumberBoxMax)));
     box.spn = new QScrollBar(Qt::Vertical, frame);
     box.spn->setObjectName(spnName);
-    box.spn->setRange(-kNumberBoxMax, 0);
+    box.spn->setRange(-max, 0);
     box.spn->setGeometry(TwipsRect(885, 15, 240, 300));
     box.blankMember = blankMember;
+    box.max = max;
     const int index = static_cast<int>(std::find_if(boxes_.begin(), boxes_.end(),
                                                     [](const NumberBox& b) { return b.txt == nullptr; }) -
                                        boxes_.begin());
@@ -326,7 +327,7 @@ PAGEFORM::NumberBox PAGEFORM::MakeNumberBox(QWidget* parent, const char* txtName
 void PAGEFORM::NumberBoxChange(int index) {
     const NumberBox& box = boxes_[static_cast<size_t>(index)];
     const double value = TextValue(box.txt->text().toStdString());
-    const int spin = NumberBoxSpinValue(value);
+    const int spin = NumberBoxSpinValue(value, box.max);
     if (!NumberBoxEditing && std::isfinite(value) && -spin == RoundHalfEven(value)) {
         // A text written by code is settled by the spin bar at once: whole millimetres, "##,##0 mm".
         box.spn->setValue(spin);
@@ -346,7 +347,7 @@ void PAGEFORM::NumberBoxSet(int index, double value) {
     const NumberBox& box = boxes_[static_cast<size_t>(index)];
     {
         const QSignalBlocker block(box.spn);
-        box.spn->setValue(NumberBoxSpinValue(value));
+        box.spn->setValue(NumberBoxSpinValue(value, box.max));
     }
     box.txt->setText(Q(NumberBoxText(-box.spn->value())));
 }
@@ -367,7 +368,7 @@ void PAGEFORM::NumberBox_GotFocus(int index) {
 void PAGEFORM::NumberBox_LostFocus(int index) {
     const NumberBox& box = boxes_[static_cast<size_t>(index)];
     NumberBoxEditing = false;
-    box.txt->setText(Q(NumberBoxText(-NumberBoxSpinValue(TextValue(box.txt->text().toStdString())))));
+    box.txt->setText(Q(NumberBoxText(-NumberBoxSpinValue(TextValue(box.txt->text().toStdString()), box.max))));
 }
 
 bool PAGEFORM::eventFilter(QObject* watched, QEvent* e) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "picture/page_setup_tables.h"
+
 class PictureBox;
 class PictureView;
 class QCheckBox;
@@ -127,13 +129,14 @@ private:
         QLineEdit* txt = nullptr;
         QScrollBar* spn = nullptr;
         int blankMember = 0;   // the sketch member its focus draws, 0 for none
+        int max = kNumberBoxMax;   // the largest number it holds
     };
     void PictureBlankPaint(int member);
     void BuildPageTab(QWidget* tab);
     void BuildBlankTab(QWidget* tab);
     void BuildHeaderFooterTab(QWidget* tab);
     NumberBox MakeNumberBox(QWidget* parent, const char* txtName, const char* spnName, int left, int top,
-                            int blankMember);
+                            int blankMember, int max = kNumberBoxMax);
     void NumberBoxChange(int box);
     void NumberBoxSet(int box, double value);
     void FormLoad();

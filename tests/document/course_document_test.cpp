@@ -143,7 +143,7 @@ TEST(CourseDocument, LineReaderRules) {
         {"Header Right = x = y", [](const Sheet& s) { return s.HeaderRight == "x = y" && s.HeaderLeft == "old"; }},
         {"Paper Width = 12.5", [](const Sheet& s) { return s.PaperWidth == 12; }},
         {"Paper Width = 13.5", [](const Sheet& s) { return s.PaperWidth == 14; }},
-        {"Paper Width = abc", [](const Sheet& s) { return s.PaperWidth == 0; }},
+        {"Paper Width = abc", [](const Sheet& s) { return s.PaperWidth == 1; }},   // 0, held to 1 mm
         {"Parts Count 3 = &H10", [](const Sheet& s) { return s.PartsCount[3] == 16; }},
         {"Print Out Page 2 =  3 ", [](const Sheet& s) { return s.PrintOutPage[1] == 3; }},
         {"Parts0005 =  padded record ", [](const Sheet& s) { return s.CourseParts[5] == " padded record "; }},

@@ -7,7 +7,9 @@
 #include <QToolBar>
 
 #include "page_form_fixture.h"
+#include "document/course_document.h"
 #include "platform/common_dialogs.h"
+#include "platform/text_helpers.h"
 
 namespace korvan_test {
 namespace {
@@ -193,6 +195,52 @@ TEST_F(HeaderFooterEditor, OpenedFromThePicturesPageSetupItEditsSlotTensCopiesAn
     EXPECT_EQ(pic.FooterRight, TemplateFontPrefix(kFooterDefault) + "new text");
     EXPECT_EQ(Sheets[0].FooterRight, TemplateFontPrefix(kFooterDefault) + "sheet");
     EXPECT_EQ(Sheets[0].FooterRightTemp, "");
+}
+
+// A box takes no edit that would make its template longer than a template may be, typed,
+// pasted or by a placeholder key; what it holds at the bound reads back from a document whole.
+TEST_F(HeaderFooterEditor, ABoxTakesNoMoreThanATemplateHolds) {
+    const int room = int(kTemplateMaxCharacters - TemplateFontPrefix(kHeaderDefault).size());
+    const QString full(room, QChar(0x30B3));   // "コ": characters count, not their 3 bytes
+    Edit(0, true, [&](HDEDITFR& e) {
+        QPlainTextEdit* box = e.txtLeft;
+        box->setPlainText(full);
+        EXPECT_EQ(box->toPlainText(), full) << "up to the bound";
+        ASSERT_TRUE(Focus(box));
+        box->insertPlainText("y");
+        EXPECT_EQ(box->toPlainText(), full) << "a character typed beyond it is not taken";
+        box->setPlainText(QString::fromStdString(std::string(20000, 'z')));
+        EXPECT_EQ(box->toPlainText(), full) << "nor a long text pasted";
+        Press(e, "Date");
+        EXPECT_EQ(box->toPlainText(), full) << "nor a placeholder";
+        // Shorter is always taken; a placeholder counts as its field code of three.
+        QTextCursor c = box->textCursor();
+        c.movePosition(QTextCursor::End);
+        c.deletePreviousChar();
+        box->setTextCursor(c);
+        EXPECT_EQ(box->toPlainText().size(), room - 1);
+        Press(e, "Date");
+        EXPECT_EQ(box->toPlainText().size(), room - 1);
+        c = box->textCursor();
+        c.movePosition(QTextCursor::End);
+        c.deletePreviousChar();
+        c.deletePreviousChar();
+        box->setTextCursor(c);
+        Press(e, "Date");
+        EXPECT_EQ(box->toPlainText(), full.left(room - 3) + QString::fromUtf8(kPlaceholderDate));
+        e.cmdOK->click();
+    });
+    const std::string stored = Sheets[0].HeaderLeftTemp;
+    EXPECT_EQ(TextCharacterCount(stored), kTemplateMaxCharacters);
+    Sheet written;
+    written.HeaderLeft = stored;
+    const auto lines = CourseDocumentLines(written, 3.6, 2.7, {});
+    EXPECT_TRUE(CourseDocumentDamage(lines, true).empty());
+    Sheet read;
+    CourseReadReport report;
+    CourseDocumentParse(lines, read, report);
+    EXPECT_EQ(read.HeaderLeft, stored);
+    EXPECT_TRUE(report.leftOut.empty());
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ TEST_F(PageFormOk, StoresEveryValueIntoTheSlotAndThePrinter) {
              EXPECT_EQ(Printer().PaperSize(), 256);
              EXPECT_EQ(Printer().Width(), std::lround(100 * 57.6));
          }},
-        {"user sizes held within 1 to 32767 mm", 0, 0, [] {},
+        {"user sizes held within 1 to 1189 mm", 0, 0, [] {},
          [](PAGEFORM& f) {
              f.cobPaperSize->setCurrentIndex(f.cobPaperSize->count() - 1);
              f.txtWidth->setText("0");
@@ -250,7 +250,7 @@ TEST_F(PageFormOk, StoresEveryValueIntoTheSlotAndThePrinter) {
          },
          [](const Sheet& s) {
              EXPECT_EQ(s.PaperWidth, 1);
-             EXPECT_EQ(s.PaperHeight, 32767);
+             EXPECT_EQ(s.PaperHeight, 1189);
          }},
         {"no paper chosen keeps the stored paper and the printer's", 0, 0,
          [] {

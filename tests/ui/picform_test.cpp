@@ -288,6 +288,44 @@ TEST_F(PicFormTest, TwoPicturesInTheHistoryShowTheirOwnPagesStatusAndMargins) {
     EXPECT_FLOAT_EQ(sheet.BlankTop, 33);
 }
 
+// A temporary-file cleaner deletes a picture's file while the window is open: choosing it in
+// the box or the Window menu says so and leaves the window on the picture shown, and the close
+// gives that picture's margins to its own sheet only.
+TEST_F(PicFormTest, APictureWhoseFileIsGoneIsReportedAndTheWindowStaysOnThePictureShown) {
+    NewSheet(6);
+    Lay(kJrStandardSet);
+    const int first = SheetNo;
+    PICFORM* f = Open();
+    ASSERT_TRUE(f);
+    NewSheet(6);
+    Lay(kJrStandardSet);
+    const int second = SheetNo;
+    ASSERT_EQ(Open(), f);
+    f->tbKeys["Space"]->trigger();
+    Focus(f->pctSpaceTop.text, true);
+    f->pctSpaceTop.text->setText("33");
+    Focus(f->pctSpaceTop.text, false);
+    const std::filesystem::path gone = std::filesystem::path(ProgramTempFolder()) / "~KVL0001.TMP";
+    std::filesystem::remove(gone);
+    for (const char* how : {"box", "menu"}) {
+        ClearMsgBoxHistory();
+        if (std::string(how) == "box") emit f->cobList->activated(1);
+        else f->mnuW[1]->trigger();
+        ProcessEvents();
+        ASSERT_EQ(MsgBoxHistory().size(), 1u) << how;
+        EXPECT_NE(MsgBoxHistory()[0].text.find("~KVL0001.TMP"), std::string::npos) << how;
+        EXPECT_EQ(f->cobList->currentIndex(), 0) << how;
+        EXPECT_TRUE(f->mnuW[0]->isChecked()) << how;
+        EXPECT_FALSE(f->mnuW[1]->isChecked()) << how;
+        EXPECT_FLOAT_EQ(Page().BlankTop, 33) << how;
+    }
+    f->MenuClick("mnuClose");
+    ProcessEvents();
+    EXPECT_FALSE(std::filesystem::exists(gone)) << "nothing is written into the other picture's file";
+    EXPECT_FLOAT_EQ(Sheets[static_cast<size_t>(second)].BlankTop, 33);
+    EXPECT_FLOAT_EQ(Sheets[static_cast<size_t>(first)].BlankTop, 20);
+}
+
 TEST_F(PicFormTest, SaveWritesThePageAsksBeforeReplacingAndSaysWhenItFails) {
     PICFORM* f = Open();
     ASSERT_TRUE(f);
