@@ -19,10 +19,7 @@ class MainWindowBarsTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        k->ToolBarImageSet();
-        NewSheet(6);
-        k->Form_Activate();
-        ProcessEvents(20);
+        BarsOverJrSheet();
     }
     void TearDown() override {
         PartsButtonSize = 300;

@@ -356,6 +356,19 @@ TEST_F(PicFormTest, SaveWritesThePageAsksBeforeReplacingAndSaysWhenItFails) {
         f->MenuClick("mnuPicSave");
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "bare.BMP"));
+    // A folder's name has no file part: it is refused, and no hidden ".BMP" is made in it.
+    {
+        const std::filesystem::path empty = std::filesystem::path(programFolder) / "no_file_part";
+        std::filesystem::create_directories(empty);
+        const std::string chosen = empty.string() + "/";
+        ScopedFileDialog dialog({chosen});
+        ClearMsgBoxHistory();
+        f->MenuClick("mnuPicSave");
+        ASSERT_EQ(MsgBoxHistory().size(), 1u);
+        EXPECT_EQ(MsgBoxHistory()[0].text, "ﾋﾞｯﾄﾏｯﾌﾟ ﾌｧｲﾙ " + chosen + " を保存できません｡\rﾌｧｲﾙ名が有りません｡");
+        EXPECT_EQ(MsgBoxHistory()[0].icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(std::filesystem::is_empty(empty));
+    }
     // An existing file: No keeps it, Yes replaces it.
     for (MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
         std::ofstream(path, std::ios::binary) << "old";

@@ -30,10 +30,7 @@ class ToolDockTest : public MainWindowTest {
 protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        k->ToolBarImageSet();
-        NewSheet(6);
-        k->Form_Activate();
-        ProcessEvents(20);
+        BarsOverJrSheet();
     }
     // The screenshots for a person: the whole window and the dock enlarged three times.
     void Shot(const std::string& name) {

@@ -130,6 +130,14 @@ protected:
         k->StartActionRun();
         ProcessEvents();
     }
+    // The tool bars with their pictures over a new Jr sheet, after the window's activation has
+    // laid them out: what the tests of the bars and their dock start from.
+    void BarsOverJrSheet() {
+        k->ToolBarImageSet();
+        NewSheet(6);
+        k->Form_Activate();
+        ProcessEvents(20);
+    }
     // Lays the parts (kind and direction digits) one after another on the active sheet, as the
     // palette does, then redraws the sheet.
     void Lay(const std::vector<std::pair<int, int>>& parts) {
