@@ -310,30 +310,27 @@ void RasterDC::DoPolygon(const POINTAPI* points, int count) {
 namespace {
 
 // One edge of a polygon for the odd-even fill, crossing row y (top <= y < bottom) at
-// x = xTop + ceil((y - top) * dx / dy). The ceiling is stepped row by row: with -dx = q dy + r
-// (0 <= r < dy), ceil(k dx / dy) = -(k q + floor(k r / dy)).
+// x = xTop + ceil((y - top) * dx / dy). With -dx = q dy + r (0 <= r < dy),
+// ceil(k dx / dy) = -(k q + floor(k r / dy)), which steps row by row without a division.
 struct FillEdge {
     int64_t top, bottom, xTop, dy;
-    int64_t q, r;          // -dx = q dy + r
-    int64_t k = -1;        // the row step the state below holds
-    int64_t fq = 0, fr = 0;   // floor(k r / dy) and its remainder
-    int64_t At(int64_t y) {
-        const int64_t want = y - top;
-        if (want != k + 1 || k < 0) {
-            const int64_t prod = want * r;   // both below 2^30: no overflow
-            fq = prod / dy;
-            fr = prod % dy;
-        } else {
-            fr += r;
-            if (fr >= dy) {
-                fr -= dy;
-                ++fq;
-            }
-        }
-        k = want;
-        return xTop - (k * q + fq);
-    }
+    int64_t q, r;   // -dx = q dy + r
 };
+
+// What one fill works in, kept from fill to fill so that a course of many parts allocates
+// nothing per part: the edges, where each row's crossings start, and the crossings row after
+// row.
+struct FillScratch {
+    std::vector<FillEdge> edges;
+    std::vector<int32_t> rowStart;
+    std::vector<int32_t> cursor;
+    std::vector<int32_t> xs;
+};
+
+FillScratch& Scratch() {
+    thread_local FillScratch scratch;
+    return scratch;
+}
 
 }  // namespace
 
@@ -342,6 +339,8 @@ struct FillEdge {
 // to, but not including, the ceiling of the next crossing are filled. That is the top-left rule:
 // a rectangle (0,0)-(10,10) fills pixels 0 to 9, and the pen's outline then covers the edges.
 // Only the rows and columns of the buffer are visited: a polygon off the picture costs nothing.
+// Each edge writes its crossings into the rows it spans, so a row costs only the edges that
+// cross it, not every edge of the polygon.
 void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
     int64_t yMin = points[0].y, yMax = points[0].y, xMin = points[0].x, xMax = points[0].x;
     for (int i = 1; i < count; ++i) {
@@ -355,8 +354,12 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
     if (rowFrom >= rowTo || xMax <= 0 || xMin > width_) return;
     // Coordinates reach the fill within +-2^31; the stepped form needs sides below 2^30.
     const bool stepped = yMax - yMin < (int64_t(1) << 30) && xMax - xMin < (int64_t(1) << 30);
-    std::vector<FillEdge> edges;
-    edges.reserve(size_t(count));
+    FillScratch& scratch = Scratch();
+    std::vector<FillEdge>& edges = scratch.edges;
+    edges.clear();
+    const size_t rows = size_t(rowTo - rowFrom);
+    std::vector<int32_t>& rowStart = scratch.rowStart;
+    rowStart.assign(rows + 2, 0);   // one slot beyond: an edge's span may end with the last row
     for (int i = 0; i < count; ++i) {
         const POINTAPI& a = points[i];
         const POINTAPI& b = points[(i + 1) % count];
@@ -377,30 +380,57 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
             --e.q;
         }
         edges.push_back(e);
+        // Counted into the first row after the edge's span, summed into offsets below.
+        ++rowStart[size_t(std::max(e.top, rowFrom) - rowFrom) + 1];
+        --rowStart[size_t(std::min(e.bottom, rowTo) - rowFrom) + 1];
     }
-    std::vector<int64_t> xs;
-    xs.reserve(edges.size());
-    for (int64_t y = rowFrom; y < rowTo; ++y) {
-        xs.clear();
-        for (FillEdge& e : edges) {
-            if (y < e.top || y >= e.bottom) continue;
-            int64_t xc;
-            if (stepped) {
-                xc = e.At(y);
-            } else {
-                const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
-                xc = int64_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
+    // Crossings per row, then where each row's crossings start.
+    for (size_t k = 1, running = 0; k <= rows; ++k) {
+        running += size_t(rowStart[k]);
+        rowStart[k] = int32_t(running);
+    }
+    for (size_t k = 1; k <= rows; ++k) rowStart[k] += rowStart[k - 1];
+    std::vector<int32_t>& cursor = scratch.cursor;
+    cursor.assign(rowStart.begin(), rowStart.begin() + std::ptrdiff_t(rows));
+    std::vector<int32_t>& xs = scratch.xs;
+    xs.resize(size_t(rowStart[rows]));
+    // Clamped to just outside the buffer: what lies beyond fills nothing anyway.
+    const int64_t xLow = -1, xHigh = int64_t(width_) + 1;
+    for (const FillEdge& e : edges) {
+        const int64_t y0 = std::max(e.top, rowFrom), y1 = std::min(e.bottom, rowTo);
+        int32_t* at = cursor.data() + (y0 - rowFrom);
+        if (stepped) {
+            int64_t k = y0 - e.top;
+            const int64_t prod = k * e.r;   // both below 2^30: no overflow
+            int64_t fq = prod / e.dy, fr = prod % e.dy;
+            int64_t kq = k * e.q;
+            for (int64_t y = y0; y < y1; ++y, ++at) {
+                xs[size_t((*at)++)] = int32_t(std::clamp<int64_t>(e.xTop - (kq + fq), xLow, xHigh));
+                kq += e.q;
+                fr += e.r;
+                if (fr >= e.dy) {
+                    fr -= e.dy;
+                    ++fq;
+                }
             }
-            // Clamp to just outside the buffer: what lies beyond fills nothing anyway.
-            xs.push_back(std::clamp<int64_t>(xc, -1, int64_t(width_) + 1));
+        } else {
+            for (int64_t y = y0; y < y1; ++y, ++at) {
+                const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
+                const int64_t xc = int64_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
+                xs[size_t((*at)++)] = int32_t(std::clamp<int64_t>(xc, xLow, xHigh));
+            }
         }
+    }
+    for (size_t k = 0; k < rows; ++k) {
+        int32_t* first = xs.data() + rowStart[k];
+        const size_t n = size_t(rowStart[k + 1] - rowStart[k]);
         // Insertion sort: a row crosses a handful of edges.
-        for (size_t i = 1; i < xs.size(); ++i)
-            for (size_t j = i; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
-        uint32_t* row = pixels_ + size_t(y) * size_t(width_);
-        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-            const int64_t from = std::max<int64_t>(xs[k], 0);
-            const int64_t to = std::min<int64_t>(xs[k + 1], width_);
+        for (size_t i = 1; i < n; ++i)
+            for (size_t j = i; j > 0 && first[j - 1] > first[j]; --j) std::swap(first[j - 1], first[j]);
+        uint32_t* row = pixels_ + (size_t(rowFrom) + k) * size_t(width_);
+        for (size_t i = 0; i + 1 < n; i += 2) {
+            const int32_t from = std::max<int32_t>(first[i], 0);
+            const int32_t to = std::min<int32_t>(first[i + 1], width_);
             if (from < to) std::fill(row + from, row + to, color);
         }
     }
@@ -414,11 +444,10 @@ bool PixelOf(double v, int64_t& out) {
     if (!(std::fabs(v) < 4e9)) return false;
     // llround without the library call: the whole part, and a step away from zero when the
     // part left over (exact below 2^52) is a half or more.
-    int64_t t = static_cast<int64_t>(v);
+    // Without a branch: which way a curve's position rounds cannot be foreseen.
+    const int64_t t = static_cast<int64_t>(v);
     const double rest = v - static_cast<double>(t);
-    if (rest >= 0.5) ++t;
-    else if (rest <= -0.5) --t;
-    out = t;
+    out = t + int64_t(rest >= 0.5) - int64_t(rest <= -0.5);
     return true;
 }
 }  // namespace
