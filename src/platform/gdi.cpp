@@ -501,29 +501,36 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
     const double dotAB = ax * bx + ay * by;
     // Rays of one direction give the whole ellipse (the angles within 1e-12 of each other).
     if (crossAB == 0 && dotAB > 0) return false;
-    auto inside = [&](double px, double py) {   // px, py: from the centre, y up
-        if (crossAB > 0) return ax * py - ay * px >= 0 && px * by - py * bx >= 0;
-        if (crossAB < 0) return !(bx * py - by * px > 0 && px * ay - py * ax > 0);
+    // Both sides judged every time, without a branch between them: near a ray the answer
+    // changes from pixel to pixel.
+    auto inside = [&](double px, double py) -> bool {   // px, py: from the centre, y up
+        if (crossAB > 0) return (ax * py - ay * px >= 0) & (px * by - py * bx >= 0);
+        if (crossAB < 0) return !((bx * py - by * px > 0) & (px * ay - py * ax > 0));
         if (dotAB < 0) return ax * py - ay * px >= 0;
         return true;
     };
-    auto plot = [&](double px, double py) {
-        int64_t ix, iy;
-        if (!PixelOf(px, ix) || !PixelOf(py, iy)) return;
-        if (ix < 0 || iy < 0 || ix >= width_ || iy >= height_) return;
-        const double vx = double(ix) - cx, vy = -(double(iy) - cy);
-        bool in;
-        if (vx == 0 && vy == 0) {
-            // The centre itself has no direction: the angle test's own answer.
-            const double a0 = std::atan2(ay, ax);
-            const double a0n = std::fmod(std::fmod(a0, kTwoPi) + kTwoPi, kTwoPi);
-            const double span = std::fmod(std::fmod(std::atan2(by, bx) - a0, kTwoPi) + 2 * kTwoPi, kTwoPi);
-            const double d = std::fmod(std::atan2(vy, vx) - a0n + 2 * kTwoPi, kTwoPi);
-            in = d <= span + kAngleEps || d >= kTwoPi - kAngleEps;
-        } else {
-            in = inside(vx, vy);
+    const Color c = color & 0xFFFFFF;
+    // The pixel (ix, iy) of the curve, inside the buffer, painted when its direction lies in
+    // the range.
+    // The pixel (ix, iy) of the curve, inside the buffer, painted when its direction lies in
+    // the range, or without the test where it is sure to.
+    auto put = [&](int64_t ix, int64_t iy, bool tested) {
+        if (tested) {
+            const double vx = double(ix) - cx, vy = -(double(iy) - cy);
+            bool in;
+            if (vx == 0 && vy == 0) {
+                // The centre itself has no direction: the angle test's own answer.
+                const double a0 = std::atan2(ay, ax);
+                const double a0n = std::fmod(std::fmod(a0, kTwoPi) + kTwoPi, kTwoPi);
+                const double span = std::fmod(std::fmod(std::atan2(by, bx) - a0, kTwoPi) + 2 * kTwoPi, kTwoPi);
+                const double d = std::fmod(std::atan2(vy, vx) - a0n + 2 * kTwoPi, kTwoPi);
+                in = d <= span + kAngleEps || d >= kTwoPi - kAngleEps;
+            } else {
+                in = inside(vx, vy);
+            }
+            if (!in) return;
         }
-        if (in) pixels_[size_t(iy) * size_t(width_) + size_t(ix)] = color & 0xFFFFFF;
+        pixels_[size_t(iy) * size_t(width_) + size_t(ix)] = c;
     };
 
     // Where each ray meets the ellipse (screen coordinates).
@@ -539,7 +546,9 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         bool near;
     };
     // One pass along t from t0 to t1 (whole pixels, unclipped), clipped to [c0, c1]; at(t)
-    // gives the curve's point (screen coordinates) and its pixel is plotted by trace(t).
+    // gives the curve's point (screen coordinates) and trace(a, b, tested) plots the pixels of
+    // the whole t from a to b, testing each when tested is true. Only the pixels within the
+    // margin of a cut are tested: beyond it, a pixel lies on the side of its stretch.
     auto pass = [&](double t0, double t1, double c0, double c1, Cut cutA, Cut cutB, auto at, auto trace) {
         const double from = std::max(t0, c0), to = std::min(t1, c1);
         if (from > to) return;
@@ -550,7 +559,8 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         if (cutB.near) cuts[3] = cutB.t;
         std::sort(cuts, cuts + 4);
         std::pair<double, double> spans[7];
-        int count = 0;
+        std::pair<double, double> sure[3];   // whole t, ascending
+        int count = 0, sureCount = 0;
         for (const Cut& c : {cutA, cutB})
             if (c.near && c.t >= t0 - margin && c.t <= t1 + margin) spans[count++] = {c.t - margin, c.t + margin};
         for (int i = 0; i + 1 < 4; ++i) {
@@ -558,16 +568,37 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
             if (!(u < w)) continue;
             double px, py;
             at((u + w) / 2, px, py);
-            if (inside(px - cx, -(py - cy))) spans[count++] = {u - margin, w + margin};
+            if (!inside(px - cx, -(py - cy))) continue;
+            spans[count++] = {u - margin, w + margin};
+            // The stretch less the margins of the cuts on either side of it (none lies within).
+            double lo = u, hi = w;
+            for (const Cut& c : {cutA, cutB}) {
+                if (!c.near) continue;
+                if (c.t <= u) lo = std::max(lo, c.t + margin);
+                else if (c.t >= w) hi = std::min(hi, c.t - margin);
+                else hi = lo - 1;
+            }
+            if (std::ceil(lo) <= std::floor(hi)) sure[sureCount++] = {std::ceil(lo), std::floor(hi)};
         }
         for (int i = 1; i < count; ++i)   // a handful: insertion sort
             for (int j = i; j > 0 && spans[j] < spans[j - 1]; --j) std::swap(spans[j], spans[j - 1]);
+        // A run of whole t, split where it enters and leaves the stretches sure to be inside.
+        auto run = [&](double a, double b) {
+            for (int k = 0; k < sureCount && a <= b; ++k) {
+                const auto [s0, s1] = sure[k];
+                if (s1 < a || s0 > b) continue;
+                if (a < s0) trace(a, s0 - 1, true);
+                trace(std::max(a, s0), std::min(b, s1), false);
+                a = s1 + 1;
+            }
+            if (a <= b) trace(a, b, true);
+        };
         double next = from;   // the first t not yet traced
         for (int i = 0; i < count; ++i) {
             const auto [u, w] = spans[i];
             const double a = std::max(std::ceil(std::max(u, next)), from);
             const double b = std::min(std::floor(w), to);
-            for (double t = a; t <= b; t += 1) trace(t);
+            if (a <= b) run(a, b);
             next = std::max(next, b + 1);
         }
     };
@@ -592,18 +623,32 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
     auto alongY = [&](double qx, double qy, int side) {
         return Cut{qy, side * (qx - cx) <= margin && std::fabs(qy - cy) <= yTurn + margin};
     };
+    // The runs of a pass: t is a whole column (row) inside the buffer, the curve's row (column)
+    // rounded and kept when inside too; side -1 is the half above (left of) the centre.
+    auto runAlongX = [&](double side) {
+        return [&, side](double a, double b, bool tested) {
+            for (double x = a; x <= b; x += 1) {
+                int64_t iy;
+                if (PixelOf(cy + side * vAlongX(x), iy) && iy >= 0 && iy < height_) put(int64_t(x), iy, tested);
+            }
+        };
+    };
+    auto runAlongY = [&](double side) {
+        return [&, side](double a, double b, bool tested) {
+            for (double y = a; y <= b; y += 1) {
+                int64_t ix;
+                if (PixelOf(cx + side * vAlongY(y), ix) && ix >= 0 && ix < width_) put(ix, int64_t(y), tested);
+            }
+        };
+    };
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, 1), alongX(qbx, qby, 1),
-         [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); },
-         [&](double x) { plot(x, cy - vAlongX(x)); });
+         [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); }, runAlongX(-1));
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, -1), alongX(qbx, qby, -1),
-         [&](double x, double& px, double& py) { px = x; py = cy + vAlongX(x); },
-         [&](double x) { plot(x, cy + vAlongX(x)); });
+         [&](double x, double& px, double& py) { px = x; py = cy + vAlongX(x); }, runAlongX(1));
     pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, 1), alongY(qbx, qby, 1),
-         [&](double y, double& px, double& py) { px = cx - vAlongY(y); py = y; },
-         [&](double y) { plot(cx - vAlongY(y), y); });
+         [&](double y, double& px, double& py) { px = cx - vAlongY(y); py = y; }, runAlongY(-1));
     pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, -1), alongY(qbx, qby, -1),
-         [&](double y, double& px, double& py) { px = cx + vAlongY(y); py = y; },
-         [&](double y) { plot(cx + vAlongY(y), y); });
+         [&](double y, double& px, double& py) { px = cx + vAlongY(y); py = y; }, runAlongY(1));
     return true;
 }
 
