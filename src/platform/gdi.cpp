@@ -1,9 +1,13 @@
 #include "platform/gdi.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 #include <variant>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Pens and brushes live in one table keyed by handle. Two stock objects never leave it: the
 // black pen and the hollow brush every device context starts with. They are not counted by
@@ -450,6 +454,48 @@ bool PixelOf(double v, int64_t& out) {
     out = t + int64_t(rest >= 0.5) - int64_t(rest <= -0.5);
     return true;
 }
+// What CurveRun gives a position too far out for any buffer.
+constexpr int32_t kFarPixel = INT32_MIN;
+
+// The pixels of a stretch of a curve traced along t: for the n whole t from a (a whole number),
+// the other coordinate c1 + side * r1 * sqrt(max(0, 1 - ((t - c0) / r0)^2)) rounded as PixelOf
+// rounds it, or kFarPixel when it lies beyond 2^30. Every step is an IEEE operation on doubles,
+// so two at a time give the very values one at a time gives.
+void CurveRun(double a, int n, double c0, double r0, double c1, double r1, double side, int32_t* out) {
+    constexpr double kFar = 1073741824.0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128d C0 = _mm_set1_pd(c0), R0 = _mm_set1_pd(r0), C1 = _mm_set1_pd(c1), R1 = _mm_set1_pd(r1);
+    const __m128d S = _mm_set1_pd(side), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
+    const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), far = _mm_set1_pd(kFar);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(INT64_MAX));
+    const __m128i farPixel = _mm_set1_epi32(kFarPixel);
+    __m128d t = _mm_set_pd(a + 1, a);
+    const __m128d two = _mm_set1_pd(2.0);
+    for (; i + 2 <= n; i += 2, t = _mm_add_pd(t, two)) {
+        const __m128d u = _mm_div_pd(_mm_sub_pd(t, C0), R0);
+        // max(w, 0) is w when w > 0, else 0: std::max(0.0, w) exactly.
+        const __m128d w = _mm_max_pd(_mm_sub_pd(one, _mm_mul_pd(u, u)), zero);
+        const __m128d p = _mm_add_pd(C1, _mm_mul_pd(S, _mm_mul_pd(R1, _mm_sqrt_pd(w))));
+        const __m128i whole = _mm_cvttpd_epi32(p);   // the two in the low half
+        const __m128d rest = _mm_sub_pd(p, _mm_cvtepi32_pd(whole));
+        // Comparison masks: all ones in each 64-bit lane, the low 32 bits of each moved down.
+        auto low = [](__m128d mask) { return _mm_shuffle_epi32(_mm_castpd_si128(mask), _MM_SHUFFLE(2, 0, 2, 0)); };
+        const __m128i up = low(_mm_cmpge_pd(rest, half)), down = low(_mm_cmple_pd(rest, minusHalf));
+        const __m128i near = low(_mm_cmplt_pd(_mm_and_pd(p, magnitude), far));
+        const __m128i pixel = _mm_add_epi32(_mm_sub_epi32(whole, up), down);
+        const __m128i kept = _mm_or_si128(_mm_and_si128(near, pixel), _mm_andnot_si128(near, farPixel));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), kept);
+    }
+#endif
+    for (; i < n; ++i) {
+        const double u = (a + i - c0) / r0;
+        const double p = c1 + side * (r1 * std::sqrt(std::max(0.0, 1 - u * u)));
+        int64_t pixel;
+        out[i] = PixelOf(p, pixel) && std::fabs(p) < kFar ? int32_t(pixel) : kFarPixel;
+    }
+}
+
 }  // namespace
 
 // The arc of the ellipse inscribed in the rectangle: its centre the rectangle's centre, its
@@ -624,23 +670,29 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         return Cut{qy, side * (qx - cx) <= margin && std::fabs(qy - cy) <= yTurn + margin};
     };
     // The runs of a pass: t is a whole column (row) inside the buffer, the curve's row (column)
-    // rounded and kept when inside too; side -1 is the half above (left of) the centre.
-    auto runAlongX = [&](double side) {
-        return [&, side](double a, double b, bool tested) {
-            for (double x = a; x <= b; x += 1) {
-                int64_t iy;
-                if (PixelOf(cy + side * vAlongX(x), iy) && iy >= 0 && iy < height_) put(int64_t(x), iy, tested);
+    // rounded and kept when inside too; side -1 is the half above (left of) the centre. The
+    // curve's pixels are found a stretch at a time, then painted.
+    auto runAlong = [&](bool alongX, double side) {
+        return [&, alongX, side](double a, double b, bool tested) {
+            constexpr int kChunk = 256;
+            int32_t other[kChunk];
+            const int64_t limit = alongX ? height_ : width_;
+            for (; a <= b; a += kChunk) {
+                const int n = int(std::min(b - a + 1, double(kChunk)));
+                if (alongX) CurveRun(a, n, cx, rx, cy, ry, side, other);
+                else CurveRun(a, n, cy, ry, cx, rx, side, other);
+                const int64_t t0 = int64_t(a);
+                for (int i = 0; i < n; ++i) {
+                    const int64_t o = other[i];
+                    if (o < 0 || o >= limit) continue;
+                    if (alongX) put(t0 + i, o, tested);
+                    else put(o, t0 + i, tested);
+                }
             }
         };
     };
-    auto runAlongY = [&](double side) {
-        return [&, side](double a, double b, bool tested) {
-            for (double y = a; y <= b; y += 1) {
-                int64_t ix;
-                if (PixelOf(cx + side * vAlongY(y), ix) && ix >= 0 && ix < width_) put(ix, int64_t(y), tested);
-            }
-        };
-    };
+    auto runAlongX = [&](double side) { return runAlong(true, side); };
+    auto runAlongY = [&](double side) { return runAlong(false, side); };
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, 1), alongX(qbx, qby, 1),
          [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); }, runAlongX(-1));
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, -1), alongX(qbx, qby, -1),
