@@ -265,16 +265,26 @@ void RasterDC::RasterLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Color 
     };
     if (iLo > iHi) return;
     if (n < (int64_t(1) << 30) && minor <= n && std::llabs(minorStart) < (int64_t(1) << 40)) {
-        // The same offsets stepped: floor((2 i minor + n) / 2n) grows by 0 or 1 a step.
+        // The same offsets stepped: floor((2 i minor + n) / 2n) grows by 0 or 1 a step. The
+        // pixel's place in the buffer steps with them; it is only used while the minor
+        // coordinate lies inside.
         const int64_t twoN = 2 * n, twoMinor = 2 * minor;
         const int64_t start = 2 * iLo * minor + n;
-        int64_t off = start / twoN, rem = start % twoN;
+        const int64_t off = start / twoN;
+        int64_t rem = start % twoN;
+        int64_t mc = minorStart + mss * off;
+        const int64_t majorStride = xMajor ? 1 : width_, minorStride = xMajor ? width_ : 1;
+        const int64_t majorStep = ms * majorStride, minorStep = mss * minorStride;
+        int64_t at = (m0 + ms * iLo) * majorStride + mc * minorStride;
+        const Color c = color & 0xFFFFFF;
         for (int64_t i = iLo; i <= iHi; ++i) {
-            put(m0 + ms * i, minorStart + mss * off);
+            if (uint64_t(mc) < uint64_t(minorLimit)) pixels_[at] = c;
+            at += majorStep;
             rem += twoMinor;
             if (rem >= twoN) {
                 rem -= twoN;
-                ++off;
+                mc += mss;
+                at += minorStep;
             }
         }
         return;
@@ -388,18 +398,17 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
         ++rowStart[size_t(std::max(e.top, rowFrom) - rowFrom) + 1];
         --rowStart[size_t(std::min(e.bottom, rowTo) - rowFrom) + 1];
     }
-    // Crossings per row, then where each row's crossings start.
-    for (size_t k = 1, running = 0; k <= rows; ++k) {
-        running += size_t(rowStart[k]);
-        rowStart[k] = int32_t(running);
+    // Where each row's crossings start: the crossings of the rows above, summed.
+    for (size_t k = 1, crossing = 0; k <= rows; ++k) {
+        crossing += size_t(rowStart[k]);
+        rowStart[k] = int32_t(size_t(rowStart[k - 1]) + crossing);
     }
-    for (size_t k = 1; k <= rows; ++k) rowStart[k] += rowStart[k - 1];
     std::vector<int32_t>& cursor = scratch.cursor;
     cursor.assign(rowStart.begin(), rowStart.begin() + std::ptrdiff_t(rows));
     std::vector<int32_t>& xs = scratch.xs;
     xs.resize(size_t(rowStart[rows]));
-    // Clamped to just outside the buffer: what lies beyond fills nothing anyway.
-    const int64_t xLow = -1, xHigh = int64_t(width_) + 1;
+    // A crossing lies between its edge's ends, so it fits 32 bits as they do.
+    int32_t* const crossings = xs.data();
     for (const FillEdge& e : edges) {
         const int64_t y0 = std::max(e.top, rowFrom), y1 = std::min(e.bottom, rowTo);
         int32_t* at = cursor.data() + (y0 - rowFrom);
@@ -407,36 +416,40 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
             int64_t k = y0 - e.top;
             const int64_t prod = k * e.r;   // both below 2^30: no overflow
             int64_t fq = prod / e.dy, fr = prod % e.dy;
-            int64_t kq = k * e.q;
+            int64_t x = e.xTop - k * e.q - fq;
             for (int64_t y = y0; y < y1; ++y, ++at) {
-                xs[size_t((*at)++)] = int32_t(std::clamp<int64_t>(e.xTop - (kq + fq), xLow, xHigh));
-                kq += e.q;
+                crossings[(*at)++] = int32_t(x);
+                x -= e.q;
                 fr += e.r;
                 if (fr >= e.dy) {
                     fr -= e.dy;
-                    ++fq;
+                    --x;
                 }
             }
         } else {
             for (int64_t y = y0; y < y1; ++y, ++at) {
                 const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
-                const int64_t xc = int64_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
-                xs[size_t((*at)++)] = int32_t(std::clamp<int64_t>(xc, xLow, xHigh));
+                crossings[(*at)++] = int32_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
             }
         }
     }
-    for (size_t k = 0; k < rows; ++k) {
-        int32_t* first = xs.data() + rowStart[k];
+    uint32_t* row = pixels_ + size_t(rowFrom) * size_t(width_);
+    auto span = [&](int32_t from, int32_t to) {
+        from = std::max(from, 0);
+        to = std::min(to, width_);
+        if (from < to) std::fill(row + from, row + to, color);
+    };
+    for (size_t k = 0; k < rows; ++k, row += width_) {
+        int32_t* first = crossings + rowStart[k];
         const size_t n = size_t(rowStart[k + 1] - rowStart[k]);
+        if (n == 2) {   // most rows of most shapes
+            span(std::min(first[0], first[1]), std::max(first[0], first[1]));
+            continue;
+        }
         // Insertion sort: a row crosses a handful of edges.
         for (size_t i = 1; i < n; ++i)
             for (size_t j = i; j > 0 && first[j - 1] > first[j]; --j) std::swap(first[j - 1], first[j]);
-        uint32_t* row = pixels_ + (size_t(rowFrom) + k) * size_t(width_);
-        for (size_t i = 0; i + 1 < n; i += 2) {
-            const int32_t from = std::max<int32_t>(first[i], 0);
-            const int32_t to = std::min<int32_t>(first[i + 1], width_);
-            if (from < to) std::fill(row + from, row + to, color);
-        }
+        for (size_t i = 0; i + 1 < n; i += 2) span(first[i], first[i + 1]);
     }
 }
 
