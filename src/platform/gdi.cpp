@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
 #if defined(__SSE2__)
@@ -685,27 +686,35 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
     // The runs of a pass: t is a whole column (row) inside the buffer, the curve's row (column)
     // rounded and kept when inside too; side -1 is the half above (left of) the centre. The
     // curve's pixels are found a stretch at a time, then painted.
-    auto runAlong = [&](bool alongX, double side) {
-        return [&, alongX, side](double a, double b, bool tested) {
+    auto runAlong = [&](auto alongX, double side) {
+        return [&, side](double a, double b, bool tested) {
             constexpr int kChunk = 256;
             int32_t other[kChunk];
-            const int64_t limit = alongX ? height_ : width_;
+            const uint64_t limit = uint64_t(alongX ? height_ : width_);
+            // One step along t moves one pixel across (along x) or one row down (along y).
+            const size_t stride = alongX ? 1 : size_t(width_), across = alongX ? size_t(width_) : 1;
             for (; a <= b; a += kChunk) {
                 const int n = int(std::min(b - a + 1, double(kChunk)));
                 if (alongX) CurveRun(a, n, cx, rx, cy, ry, side, other);
                 else CurveRun(a, n, cy, ry, cx, rx, side, other);
                 const int64_t t0 = int64_t(a);
-                for (int i = 0; i < n; ++i) {
-                    const int64_t o = other[i];
-                    if (o < 0 || o >= limit) continue;
-                    if (alongX) put(t0 + i, o, tested);
-                    else put(o, t0 + i, tested);
+                if (tested) {
+                    for (int i = 0; i < n; ++i) {
+                        const int64_t o = other[i];
+                        if (uint64_t(o) >= limit) continue;
+                        if (alongX) put(t0 + i, o, true);
+                        else put(o, t0 + i, true);
+                    }
+                    continue;
                 }
+                uint32_t* const first = pixels_ + size_t(t0) * stride;
+                for (int i = 0; i < n; ++i)
+                    if (uint64_t(int64_t(other[i])) < limit) first[size_t(i) * stride + size_t(other[i]) * across] = c;
             }
         };
     };
-    auto runAlongX = [&](double side) { return runAlong(true, side); };
-    auto runAlongY = [&](double side) { return runAlong(false, side); };
+    auto runAlongX = [&](double side) { return runAlong(std::true_type{}, side); };
+    auto runAlongY = [&](double side) { return runAlong(std::false_type{}, side); };
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, 1), alongX(qbx, qby, 1),
          [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); }, runAlongX(-1));
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, -1), alongX(qbx, qby, -1),
