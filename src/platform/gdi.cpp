@@ -687,7 +687,7 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
     // rounded and kept when inside too; side -1 is the half above (left of) the centre. The
     // curve's pixels are found a stretch at a time, then painted.
     auto runAlong = [&](auto alongX, double side) {
-        return [&, side](double a, double b, bool tested) {
+        return [&, alongX, side](double a, double b, bool tested) {
             constexpr int kChunk = 256;
             int32_t other[kChunk];
             const uint64_t limit = uint64_t(alongX ? height_ : width_);
