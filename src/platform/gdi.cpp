@@ -347,6 +347,76 @@ FillScratch& Scratch() {
     return scratch;
 }
 
+// The rows [bandFrom, bandTo) of the fill: each edge writes its crossings into the rows of the
+// band it spans, then each row is filled between its crossings taken in pairs.
+void FillBand(uint32_t* pixels, int width, const std::vector<FillEdge>& edges, int64_t bandFrom, int64_t bandTo,
+              bool stepped, Color color) {
+    FillScratch& scratch = Scratch();
+    const size_t rows = size_t(bandTo - bandFrom);
+    std::vector<int32_t>& rowStart = scratch.rowStart;
+    rowStart.assign(rows + 2, 0);   // one slot beyond: an edge's span may end with the last row
+    for (const FillEdge& e : edges) {
+        if (e.bottom <= bandFrom || e.top >= bandTo) continue;
+        // Counted into the first row after the edge's span, summed into offsets below.
+        ++rowStart[size_t(std::max(e.top, bandFrom) - bandFrom) + 1];
+        --rowStart[size_t(std::min(e.bottom, bandTo) - bandFrom) + 1];
+    }
+    // Where each row's crossings start: the crossings of the rows above, summed.
+    for (size_t k = 1, crossing = 0; k <= rows; ++k) {
+        crossing += size_t(rowStart[k]);
+        rowStart[k] = int32_t(size_t(rowStart[k - 1]) + crossing);
+    }
+    std::vector<int32_t>& cursor = scratch.cursor;
+    cursor.assign(rowStart.begin(), rowStart.begin() + std::ptrdiff_t(rows));
+    std::vector<int32_t>& xs = scratch.xs;
+    xs.resize(size_t(rowStart[rows]));
+    // A crossing lies between its edge's ends, so it fits 32 bits as they do.
+    int32_t* const crossings = xs.data();
+    for (const FillEdge& e : edges) {
+        if (e.bottom <= bandFrom || e.top >= bandTo) continue;
+        const int64_t y0 = std::max(e.top, bandFrom), y1 = std::min(e.bottom, bandTo);
+        int32_t* at = cursor.data() + (y0 - bandFrom);
+        if (stepped) {
+            int64_t k = y0 - e.top;
+            const int64_t prod = k * e.r;   // both below 2^30: no overflow
+            int64_t fq = prod / e.dy, fr = prod % e.dy;
+            int64_t x = e.xTop - k * e.q - fq;
+            for (int64_t y = y0; y < y1; ++y, ++at) {
+                crossings[(*at)++] = int32_t(x);
+                x -= e.q;
+                fr += e.r;
+                if (fr >= e.dy) {
+                    fr -= e.dy;
+                    --x;
+                }
+            }
+        } else {
+            for (int64_t y = y0; y < y1; ++y, ++at) {
+                const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
+                crossings[(*at)++] = int32_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
+            }
+        }
+    }
+    uint32_t* row = pixels + size_t(bandFrom) * size_t(width);
+    auto span = [&](int32_t from, int32_t to) {
+        from = std::max(from, 0);
+        to = std::min(to, width);
+        if (from < to) std::fill(row + from, row + to, color);
+    };
+    for (size_t k = 0; k < rows; ++k, row += width) {
+        int32_t* first = crossings + rowStart[k];
+        const size_t n = size_t(rowStart[k + 1] - rowStart[k]);
+        if (n == 2) {   // most rows of most shapes
+            span(std::min(first[0], first[1]), std::max(first[0], first[1]));
+            continue;
+        }
+        // Insertion sort: a row crosses a handful of edges.
+        for (size_t i = 1; i < n; ++i)
+            for (size_t j = i; j > 0 && first[j - 1] > first[j]; --j) std::swap(first[j - 1], first[j]);
+        for (size_t i = 0; i + 1 < n; i += 2) span(first[i], first[i + 1]);
+    }
+}
+
 }  // namespace
 
 // Odd-even fill: on row y, an edge counts when y lies in [its top, its bottom) (horizontal edges
@@ -372,9 +442,6 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
     FillScratch& scratch = Scratch();
     std::vector<FillEdge>& edges = scratch.edges;
     edges.clear();
-    const size_t rows = size_t(rowTo - rowFrom);
-    std::vector<int32_t>& rowStart = scratch.rowStart;
-    rowStart.assign(rows + 2, 0);   // one slot beyond: an edge's span may end with the last row
     for (int i = 0; i < count; ++i) {
         const POINTAPI& a = points[i];
         const POINTAPI& b = points[(i + 1) % count];
@@ -395,63 +462,14 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
             --e.q;
         }
         edges.push_back(e);
-        // Counted into the first row after the edge's span, summed into offsets below.
-        ++rowStart[size_t(std::max(e.top, rowFrom) - rowFrom) + 1];
-        --rowStart[size_t(std::min(e.bottom, rowTo) - rowFrom) + 1];
     }
-    // Where each row's crossings start: the crossings of the rows above, summed.
-    for (size_t k = 1, crossing = 0; k <= rows; ++k) {
-        crossing += size_t(rowStart[k]);
-        rowStart[k] = int32_t(size_t(rowStart[k - 1]) + crossing);
-    }
-    std::vector<int32_t>& cursor = scratch.cursor;
-    cursor.assign(rowStart.begin(), rowStart.begin() + std::ptrdiff_t(rows));
-    std::vector<int32_t>& xs = scratch.xs;
-    xs.resize(size_t(rowStart[rows]));
-    // A crossing lies between its edge's ends, so it fits 32 bits as they do.
-    int32_t* const crossings = xs.data();
-    for (const FillEdge& e : edges) {
-        const int64_t y0 = std::max(e.top, rowFrom), y1 = std::min(e.bottom, rowTo);
-        int32_t* at = cursor.data() + (y0 - rowFrom);
-        if (stepped) {
-            int64_t k = y0 - e.top;
-            const int64_t prod = k * e.r;   // both below 2^30: no overflow
-            int64_t fq = prod / e.dy, fr = prod % e.dy;
-            int64_t x = e.xTop - k * e.q - fq;
-            for (int64_t y = y0; y < y1; ++y, ++at) {
-                crossings[(*at)++] = int32_t(x);
-                x -= e.q;
-                fr += e.r;
-                if (fr >= e.dy) {
-                    fr -= e.dy;
-                    --x;
-                }
-            }
-        } else {
-            for (int64_t y = y0; y < y1; ++y, ++at) {
-                const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
-                crossings[(*at)++] = int32_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
-            }
-        }
-    }
-    uint32_t* row = pixels_ + size_t(rowFrom) * size_t(width_);
-    auto span = [&](int32_t from, int32_t to) {
-        from = std::max(from, 0);
-        to = std::min(to, width_);
-        if (from < to) std::fill(row + from, row + to, color);
-    };
-    for (size_t k = 0; k < rows; ++k, row += width_) {
-        int32_t* first = crossings + rowStart[k];
-        const size_t n = size_t(rowStart[k + 1] - rowStart[k]);
-        if (n == 2) {   // most rows of most shapes
-            span(std::min(first[0], first[1]), std::max(first[0], first[1]));
-            continue;
-        }
-        // Insertion sort: a row crosses a handful of edges.
-        for (size_t i = 1; i < n; ++i)
-            for (size_t j = i; j > 0 && first[j - 1] > first[j]; --j) std::swap(first[j - 1], first[j]);
-        for (size_t i = 0; i + 1 < n; i += 2) span(first[i], first[i + 1]);
-    }
+    if (edges.empty()) return;
+    // Bands of rows whose crossings fit the scratch at once: every picture the program draws
+    // is one band; a polygon of very many tall edges is filled band after band.
+    constexpr int64_t kBandCrossings = int64_t(1) << 20;
+    const int64_t bandRows = std::max<int64_t>(1, kBandCrossings / int64_t(edges.size()));
+    for (int64_t bandFrom = rowFrom; bandFrom < rowTo; bandFrom += bandRows)
+        FillBand(pixels_, width_, edges, bandFrom, std::min(rowTo, bandFrom + bandRows), stepped, color);
 }
 
 namespace {
@@ -570,8 +588,6 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         return true;
     };
     const Color c = color & 0xFFFFFF;
-    // The pixel (ix, iy) of the curve, inside the buffer, painted when its direction lies in
-    // the range.
     // The pixel (ix, iy) of the curve, inside the buffer, painted when its direction lies in
     // the range, or without the test where it is sure to.
     auto put = [&](int64_t ix, int64_t iy, bool tested) {
