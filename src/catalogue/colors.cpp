@@ -143,10 +143,17 @@ std::vector<std::string> ColorFileLines() {
     const char kinds[kColorSets] = {'C', 'P'};
     for (int set = 0; set < kColorSets; ++set)
         for (int g = 0; g < kPartGroups; ++g)
-            for (int i = 0; i < 3; ++i)
-                lines.push_back(std::string(1, kinds[set]) + std::to_string(kPartGroupList[static_cast<size_t>(g)]) + "_" +
-                                std::to_string(i + 1) + " = " +
-                                std::to_string(static_cast<int32_t>(
-                                    PartsColor[static_cast<size_t>(set)][static_cast<size_t>(g)][static_cast<size_t>(i)])));
+            for (int i = 0; i < 3; ++i) {
+                // Appended piece by piece: GCC 12's -O3 mistakes a chain of string sums here
+                // for an overlapping copy (-Wrestrict).
+                std::string line(1, kinds[set]);
+                line += std::to_string(kPartGroupList[static_cast<size_t>(g)]);
+                line += "_";
+                line += std::to_string(i + 1);
+                line += " = ";
+                line += std::to_string(static_cast<int32_t>(
+                    PartsColor[static_cast<size_t>(set)][static_cast<size_t>(g)][static_cast<size_t>(i)]));
+                lines.push_back(std::move(line));
+            }
     return lines;
 }

@@ -332,7 +332,12 @@ void RecentFileMenuSet() {
     KorvanState& k = Korvan();
     for (size_t i = 0; i < 4; ++i) {
         MenuEntry& entry = k.Menu("mnuReLoad" + std::to_string(i + 1));
-        entry.Caption = "&" + std::to_string(i + 1) + " " + RecentFileName[i];
+        // Appended piece by piece: GCC 12's -O3 mistakes the string sum for an overlapping copy.
+        std::string caption(1, '&');
+        caption += std::to_string(i + 1);
+        caption += ' ';
+        caption += RecentFileName[i];
+        entry.Caption = std::move(caption);
         entry.Visible = !Trim(RecentFileName[i]).empty();
     }
     ControlsChanged();
