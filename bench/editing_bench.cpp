@@ -1,8 +1,10 @@
 // The editing engine on long chains, each case with the redraw a user sees after it: the clear
 // of the bench picture (the floor every redraw stands on), the redraw of a course, an insert
 // after the first part (the whole chain placed again), an append to a long chain, an undo, a
-// part change near the head, and a course document read and written. One run gives every
-// ratio the targets are stated in.
+// part change near the head, and a course document read and written. The edits run on two
+// courses: a Jr loop that runs off the sheet (most of its parts drawn outside the picture) and
+// the on-sheet course, every part on the sheet, as a user's largest course would be. One run
+// gives every ratio the targets are stated in.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,9 +25,9 @@
 #include "view/course_redraw.h"
 #include "view/sheet_view.h"
 
-namespace {
+#include "on_sheet_course.h"
 
-void SetEditMode(const char* mode);
+namespace {
 
 // A Jr sheet at scale 1/10 on a 3.6 m by 2.7 m room, in Normal mode.
 PictureBox& FreshSheet() {
@@ -44,14 +46,9 @@ PictureBox& FreshSheet() {
     return pic;
 }
 
-void SetEditMode(const char* mode) {
-    KorvanState& k = Korvan();
-    for (const char* key : {"Normal", "Edit", "Insert"}) k.tlbEditMode.Buttons(key).Value = std::string(key) == mode;
-}
-
 // The i-th part of a course that runs round a loop of two straights and eight curves again and
-// again, so that it stays on the sheet however long it grows: the pending part, fitted to the
-// last part.
+// again: the pending part, fitted to the last part. The loop does not close (each lap ends
+// about a metre further right), so a long course runs off the sheet.
 void ChoosePart(int i) {
     const int base = (i % 10) < 2 ? 110 : 260;
     const auto& chain = Sheets[0].CourseParts;
@@ -78,6 +75,15 @@ PictureBox& SheetWithCourse(int n) {
     return pic;
 }
 
+// A course the edit cases run on: how a fresh sheet holding its first n parts is made (drawn
+// once), and how its i-th part is chosen.
+struct Course {
+    PictureBox& (*make)(int n);
+    void (*choose)(int i);
+};
+constexpr Course kOffSheet{SheetWithCourse, ChoosePart};
+constexpr Course kOnSheet{OnSheetCourse, OnSheetChoosePart};
+
 std::string BenchFile(int n) {
     return (std::filesystem::temp_directory_path() / ("korvan_bench_" + std::to_string(n) + ".KVL")).string();
 }
@@ -87,9 +93,25 @@ void BM_PictureClear(benchmark::State& state) {
     for (auto _ : state) pic.Cls();
 }
 
-void BM_CourseRedraw(benchmark::State& state) {
-    PictureBox& pic = SheetWithCourse(static_cast<int>(state.range(0)));
+void Redraw(benchmark::State& state, const Course& course) {
+    PictureBox& pic = course.make(static_cast<int>(state.range(0)));
     for (auto _ : state) CourseRedraw(pic, true);
+}
+void BM_CourseRedraw(benchmark::State& state) { Redraw(state, kOffSheet); }
+void BM_OnSheetRedraw(benchmark::State& state) { Redraw(state, kOnSheet); }
+
+// The on-sheet course the cases measure, checked: every part inside the sheet. The counters
+// give the parts and those inside; a course with a part outside is reported as an error.
+void BM_OnSheetCourse(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    OnSheetCourse(n);
+    int inside = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(inside = PartsInsideSheet());
+    const int parts = ChainLength(Sheets[0].CourseParts);
+    state.counters["parts"] = parts;
+    state.counters["inside"] = inside;
+    if (parts != n) state.SkipWithError("the on-sheet course is not laid whole");
+    else if (inside != parts) state.SkipWithError("a part of the on-sheet course lies outside the sheet");
 }
 
 // Laying a whole course part by part, each with its redraw.
@@ -109,23 +131,25 @@ void BM_AppendParts(benchmark::State& state) {
 }
 
 // One part appended behind an n-part course, its redraw included.
-void BM_AppendAtLength(benchmark::State& state) {
+void AppendAtLength(benchmark::State& state, const Course& course) {
     const int n = static_cast<int>(state.range(0));
-    SheetWithCourse(n);
+    course.make(n);
     for (auto _ : state) {
         state.PauseTiming();
         Sheets[0].CourseParts[static_cast<size_t>(n)].clear();
-        ChoosePart(n);
+        course.choose(n);
         state.ResumeTiming();
         PartsAdd(true);
     }
 }
+void BM_AppendAtLength(benchmark::State& state) { AppendAtLength(state, kOffSheet); }
+void BM_OnSheetAppend(benchmark::State& state) { AppendAtLength(state, kOnSheet); }
 
 // An edit in Insert mode at the insertion point after part insertAfter, on the n-part course
 // given back whole before every round: prepare() sets what the edit takes, edit() is timed.
 template <class Prepare, class Edit>
-void InsertModeEdit(benchmark::State& state, int insertAfter, Prepare prepare, Edit edit) {
-    SheetWithCourse(static_cast<int>(state.range(0)));
+void InsertModeEdit(benchmark::State& state, const Course& made, int insertAfter, Prepare prepare, Edit edit) {
+    made.make(static_cast<int>(state.range(0)));
     const PartChain course = Sheets[0].CourseParts;
     SetEditMode("Insert");
     for (auto _ : state) {
@@ -138,19 +162,21 @@ void InsertModeEdit(benchmark::State& state, int insertAfter, Prepare prepare, E
     }
 }
 
-// One part inserted after the first, so every part behind it is placed again.
-void BM_InsertAtHead(benchmark::State& state) {
+// One part (a straight) inserted after the first, so every part behind it is placed again.
+void InsertAtHead(benchmark::State& state, const Course& course) {
     InsertModeEdit(
-        state, 0,
+        state, course, 0,
         [] {
             PlaceKind = 1;
             PlaceDirection = 1;
         },
         [] { PartsInsert(true); });
 }
+void BM_InsertAtHead(benchmark::State& state) { InsertAtHead(state, kOffSheet); }
+void BM_OnSheetInsertAtHead(benchmark::State& state) { InsertAtHead(state, kOnSheet); }
 
-void BM_UndoRestore(benchmark::State& state) {
-    SheetWithCourse(static_cast<int>(state.range(0)));
+void Undo(benchmark::State& state, const Course& course) {
+    course.make(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         UndoSave();
@@ -158,18 +184,22 @@ void BM_UndoRestore(benchmark::State& state) {
         UndoRestore();
     }
 }
+void BM_UndoRestore(benchmark::State& state) { Undo(state, kOffSheet); }
+void BM_OnSheetUndo(benchmark::State& state) { Undo(state, kOnSheet); }
 
 // The part change (right) of the second part in Insert mode: the part is exchanged and every
 // part behind it placed again.
-void BM_PartChange(benchmark::State& state) {
+void PartChange(benchmark::State& state, const Course& course) {
     InsertModeEdit(
-        state, 1,
+        state, course, 1,
         [] {
             Sheets[0].UndoDepth = 0;
             ChangeCycleState = 0;
         },
         [] { PartsChangeRight(); });
 }
+void BM_PartChange(benchmark::State& state) { PartChange(state, kOffSheet); }
+void BM_OnSheetPartChange(benchmark::State& state) { PartChange(state, kOnSheet); }
 
 // A current-format document of n parts read into the sheet, with its redraw.
 void BM_CourseOpen(benchmark::State& state) {
@@ -213,3 +243,9 @@ BENCHMARK(BM_PartChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CourseOpen)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CourseSave)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendParts)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnSheetCourse)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnSheetRedraw)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnSheetInsertAtHead)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnSheetAppend)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnSheetUndo)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnSheetPartChange)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

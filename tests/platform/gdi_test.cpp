@@ -254,6 +254,67 @@ TEST(GdiRaster, SelfOverlappingPolygonFillsOddEven) {
     DeleteObject(nullPen);
 }
 
+TEST(GdiRaster, FillGivesTheOddEvenCountOfCrossingsOnEveryPixel) {
+    // The fill against the rule it stands for, pixel by pixel: a pixel is filled when an odd
+    // number of the edges spanning its row (top included, bottom not) cross the row at or left
+    // of it, each crossing rounded up. Random polygons of 3 to 40 vertices, small and huge,
+    // convex and crossing themselves, many of them running off the buffer.
+    constexpr int W = 90, H = 70;
+    std::mt19937 rng(77);
+    std::uniform_int_distribution<int> vertices(3, 40), pick(0, 5), near(-40, 130), unit(-1000, 1000);
+    std::uniform_int_distribution<int64_t> far(-(int64_t(1) << 31), (int64_t(1) << 31) - 1);
+    HGDIOBJ nullPen = CreatePen(PS_NULL, 1, 0);
+    Tools t(kRed, kBlue);
+    int differing = 0, filled = 0;
+    for (int n = 0; n < 1500 && differing < 5; ++n) {
+        const int kind = pick(rng);
+        std::vector<POINTAPI> poly(size_t(vertices(rng)));
+        const double cx = near(rng), cy = near(rng), r = 5 + near(rng) + 40;
+        for (size_t i = 0; i < poly.size(); ++i) {
+            if (kind == 0) {   // far out: the sides beyond 2^30 that no stepping serves
+                poly[i] = {int32_t(far(rng)), int32_t(far(rng))};
+            } else if (kind == 1) {   // a star of random points about a place
+                poly[i] = {int32_t(cx + unit(rng) * r / 1000), int32_t(cy + unit(rng) * r / 1000)};
+            } else {   // a ring, as the parts' outlines are
+                const double a = 2 * M_PI * double(i) / double(poly.size());
+                const double rr = kind == 2 ? r : r * (0.5 + 0.5 * (i % 2));
+                poly[i] = {int32_t(std::lround(cx + rr * std::cos(a))), int32_t(std::lround(cy + rr * std::sin(a)))};
+            }
+        }
+        Canvas c(W, H);
+        SelectObject(&c.dc, nullPen);
+        SelectObject(&c.dc, t.brush);
+        Polygon(&c.dc, poly.data(), int(poly.size()));
+        ASSERT_TRUE(c.GuardsClean());
+        for (int y = 0; y < H; ++y) {
+            std::vector<__int128> crossings;
+            for (size_t i = 0; i < poly.size(); ++i) {
+                POINTAPI a = poly[i], b = poly[(i + 1) % poly.size()];
+                if (a.y == b.y) continue;
+                if (a.y > b.y) std::swap(a, b);
+                if (y < a.y || y >= b.y) continue;
+                // x = a.x + ceil((y - a.y) (b.x - a.x) / (b.y - a.y)), exactly.
+                const __int128 num = __int128(y - int64_t(a.y)) * (int64_t(b.x) - a.x);
+                const __int128 den = int64_t(b.y) - a.y;
+                __int128 q = num / den;
+                if (num % den != 0 && num > 0) ++q;
+                crossings.push_back(a.x + q);
+            }
+            for (int x = 0; x < W; ++x) {
+                int left = 0;
+                for (__int128 xc : crossings) left += xc <= x;
+                const bool expect = left % 2 == 1;
+                filled += expect;
+                if ((c.At(x, y) == kBlue) != expect && ++differing <= 5)
+                    ADD_FAILURE() << "polygon " << n << " pixel " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(filled, 100000);
+    DeleteObject(nullPen);
+}
+
 TEST(GdiRaster, ArcRunsCounterClockwiseFromStartToEndRay) {
     // Circle of radius 10 about (20, 20). Quadrants on the screen: the ray to (40, 20) is 3
     // o'clock, (20, 0) is 12 o'clock.
