@@ -658,6 +658,53 @@ void RasterDC::RasterFillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Co
     }
 }
 
+// The arc of RasterEllipse between two angles (radians from 3 o'clock, counter-clockwise on the
+// screen), with the same pixels, traced by RasterArcBetweenRays over its own stretch of the
+// ellipse: the rays are the angles' directions. A pixel whose direction lies more than 1e-8
+// radians off both rays gets one answer from the angle test (whose tolerance is 1e-9 and whose
+// rounding is far smaller) and from the side tests; a pixel within that hair of a ray could get
+// two, so when one lies near where a ray meets the curve the arc is traced whole with the angle
+// test instead. A pixel exactly on a ray along an axis (the angle 0) is inside for both tests.
+// Spans within a hair of nothing, a half turn or a whole turn are traced whole too.
+void RasterDC::RasterEllipseArc(double cx, double cy, double rx, double ry, double startAngle, double endAngle,
+                                Color color) {
+    auto traced = [&] { RasterEllipse(cx, cy, rx, ry, startAngle, endAngle, false, color); };
+    if (!pixels_ || width_ <= 0 || height_ <= 0) return;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) || !(rx > 0) ||
+        !(ry > 0) || !std::isfinite(startAngle) || !std::isfinite(endAngle))
+        return traced();
+    // The range as the angle test holds it.
+    const double a0 = std::fmod(std::fmod(startAngle, kTwoPi) + kTwoPi, kTwoPi);
+    const double span = std::fmod(std::fmod(endAngle - startAngle, kTwoPi) + 2 * kTwoPi, kTwoPi);
+    constexpr double kSpanHair = 1e-6;
+    if (span < kSpanHair || std::fabs(span - kTwoPi / 2) < kSpanHair || span > kTwoPi - kSpanHair) return traced();
+    const double ax = std::cos(a0), ay = std::sin(a0);
+    const double bx = std::cos(a0 + span), by = std::sin(a0 + span);
+
+    // Whether a pixel near where the ray (ux, uy) meets the ellipse lies within the hair of it.
+    const double lo = std::min(rx, ry), hi = std::max(rx, ry);
+    const double reach = 2 * (hi / lo) + 3;
+    constexpr double kHair = 1e-8;
+    auto nearRay = [&](double ux, double uy) {
+        const double s = 1 / std::sqrt((ux / rx) * (ux / rx) + (uy / ry) * (uy / ry));
+        const double qx = cx + ux * s, qy = cy - uy * s;
+        const double x0 = std::max(std::ceil(qx - reach), 0.0), x1 = std::min(std::floor(qx + reach), double(width_ - 1));
+        const double y0 = std::max(std::ceil(qy - reach), 0.0), y1 = std::min(std::floor(qy + reach), double(height_ - 1));
+        const bool axisRay = ux == 0 || uy == 0;
+        for (double y = y0; y <= y1; y += 1)
+            for (double x = x0; x <= x1; x += 1) {
+                const double vx = x - cx, vy = -(y - cy);
+                if (ux * vx + uy * vy <= 0) continue;
+                const double across = ux * vy - uy * vx;
+                if (across == 0 && axisRay) continue;
+                if (across * across <= kHair * kHair * (vx * vx + vy * vy)) return true;
+            }
+        return false;
+    };
+    if (nearRay(ax, ay) || nearRay(bx, by)) return traced();
+    if (!RasterArcBetweenRays(cx, cy, rx, ry, ax, ay, bx, by, color)) traced();
+}
+
 // ---------------------------------------------------------------------------------------------
 // RecordingDC
 

@@ -210,7 +210,7 @@ void PictureBox::Circle(float x, float y, float radius, Color color, double star
         dc.RasterEllipse(cx, cy, r, ry, 0, 0, true, color);
     } else {
         const double a0 = std::fabs(start), a1 = std::fabs(end);
-        dc.RasterEllipse(cx, cy, r, ry, a0, a1, false, color);
+        dc.RasterEllipseArc(cx, cy, r, ry, a0, a1, color);
         auto radiusTo = [&](double a) {
             const double ex = cx + r * std::cos(a), ey = cy - ry * std::sin(a);
             dc.RasterLine(WholePixel(float(cx)), WholePixel(float(cy)), WholePixel(float(ex)), WholePixel(float(ey)), color);

@@ -2,7 +2,9 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -93,6 +95,31 @@ TEST(Picture, CircleAndArcs) {
     EXPECT_EQ(p.Point(20, 20), kGreen);
     EXPECT_EQ(p.Point(25, 20), kRed);
     EXPECT_EQ(p.Point(27, 20), kWhite);
+}
+
+TEST(Picture, ArcsInTwipsOnAScreenOfUnequalTwipsAreThePixelsOfTheAngleTest) {
+    // 15 twips per pixel across and 12 down make every circle of the picture an ellipse; its
+    // arcs are the pixels of the ellipse traced whole with every pixel's angle tested.
+    SetScreenTwips(15, 12);
+    PictureBox p(160, 120);
+    p.ScaleMode = vbTwips;
+    const struct {
+        float x, y, radius;
+        double start, end;
+    } arcs[] = {{1200, 900, 600, 0, 0.7853982f},           {1207, 893, 1500, 0.3, 2.9},
+                {900, 600, 1234, 5.497787296772003, 6.2831855f}, {-300, 700, 2000, 4.5, 1.2},
+                {1190, 905, 90, 1.5707964f, 3.1415927f},   {1200, 900, 1000, 6, 0.5}};
+    for (const auto& a : arcs) {
+        p.Cls();
+        p.Circle(a.x, a.y, a.radius, kRed, a.start, a.end);
+        std::vector<uint32_t> slow(160 * 120, kWhite);
+        RasterDC traced(slow.data(), 160, 120);
+        traced.RasterEllipse(double(float(a.x / 15.0)), double(float(a.y / 12.0)), double(float(a.radius / 15.0)),
+                             a.radius / 12.0, a.start, a.end, false, kRed);
+        EXPECT_TRUE(std::equal(slow.begin(), slow.end(), p.Pixels())) << a.x << "," << a.y << " " << a.radius;
+        EXPECT_GT(CountColor(p, kRed), 0) << a.x << "," << a.y << " " << a.radius;
+    }
+    SetScreenTwips(15, 15);
 }
 
 TEST(Picture, JapaneseFontsMapToInstalledFamilies) {
