@@ -660,12 +660,15 @@ void RasterDC::RasterFillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Co
 
 // The arc of RasterEllipse between two angles (radians from 3 o'clock, counter-clockwise on the
 // screen), with the same pixels, traced by RasterArcBetweenRays over its own stretch of the
-// ellipse: the rays are the angles' directions. A pixel whose direction lies more than 1e-8
-// radians off both rays gets one answer from the angle test (whose tolerance is 1e-9 and whose
-// rounding is far smaller) and from the side tests; a pixel within that hair of a ray could get
-// two, so when one lies near where a ray meets the curve the arc is traced whole with the angle
-// test instead. A pixel exactly on a ray along an axis (the angle 0) is inside for both tests.
-// Spans within a hair of nothing, a half turn or a whole turn are traced whole too.
+// ellipse: the rays are the angles' directions. The angle test takes a pixel up to 1e-9 radians
+// beyond either end and rounds to about 1e-14; the side tests take the rays' own directions and
+// round to about 1e-15. So a pixel whose direction lies more than 2e-9 radians off both rays
+// gets one answer from both; a pixel within that hair of a ray could get two, and when one lies
+// near where a ray meets the curve the arc is traced whole with the angle test instead. (The
+// curve sectors' angles as held in single precision lie at least 6e-9 off every direction of a
+// pixel on the page's whole-pixel centres.) A pixel exactly on a ray along an axis (the angle 0)
+// is inside for both tests. Spans within a hair of nothing, a half turn or a whole turn are
+// traced whole too.
 void RasterDC::RasterEllipseArc(double cx, double cy, double rx, double ry, double startAngle, double endAngle,
                                 Color color) {
     auto traced = [&] { RasterEllipse(cx, cy, rx, ry, startAngle, endAngle, false, color); };
@@ -684,7 +687,7 @@ void RasterDC::RasterEllipseArc(double cx, double cy, double rx, double ry, doub
     // Whether a pixel near where the ray (ux, uy) meets the ellipse lies within the hair of it.
     const double lo = std::min(rx, ry), hi = std::max(rx, ry);
     const double reach = 2 * (hi / lo) + 3;
-    constexpr double kHair = 1e-8;
+    constexpr double kHair = 2e-9;
     auto nearRay = [&](double ux, double uy) {
         const double s = 1 / std::sqrt((ux / rx) * (ux / rx) + (uy / ry) * (uy / ry));
         const double qx = cx + ux * s, qy = cy - uy * s;

@@ -466,7 +466,7 @@ TEST(GdiRaster, ArcsBetweenAnglesGiveThePixelsOfTheAngleTestOnEveryPixel) {
 
     // A pixel on the circle exactly, an angle at or within a hair of its direction.
     const int lattice[][2] = {{37, 0}, {25, 25}, {40, 3}, {-17, 29}, {-33, -33}, {12, -35}, {0, 41}};
-    const double hairs[] = {0, 5e-10, -5e-10, 1e-9, -1e-9, 1.5e-9, -1.5e-9, 5e-9, -5e-9, 1e-8, -1e-8, 3e-8, -3e-8};
+    const double hairs[] = {0, 5e-10, -5e-10, 1e-9, -1e-9, 1.5e-9, -1.5e-9, 2.5e-9, -2.5e-9, 5e-9, -5e-9, 1e-8, -1e-8};
     for (const auto& v : lattice)
         for (double hair : hairs) {
             const double r = std::hypot(v[0], v[1]), theta = std::atan2(v[1], v[0]) + hair;
