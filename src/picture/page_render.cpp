@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "picture/picture_history.h"
 #include "picture/picture_state.h"
@@ -212,6 +213,10 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
     LetPendingEventsRun();
     const Sheet& sheet = Slot(slot);
     const bool screen = screenFlag != 0;
+    // The page picture's view repaints once, for the whole page, before the events run again.
+    auto* onPicture = dynamic_cast<PicturePageTarget*>(&target);
+    std::optional<PictureBox::ChangesHeld> held;
+    if (onPicture) held.emplace(onPicture->Picture());
 
     double s = double(PrintScale) * sheet.CourseScale;
     int pageW = 0, pageH = 0;
@@ -257,7 +262,6 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
     bool outputOk = true;
     if (output == 1 || output == 2) {
         // The picture window's page picture, as it stands now: parts and masks only.
-        auto* onPicture = dynamic_cast<PicturePageTarget*>(&target);
         PictureBox& source = onPicture ? onPicture->Picture() : PagePicture();
         if (output == 1) {
             const TextFileResult saved = PictureBitmapSave(source, path);
@@ -289,6 +293,7 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
         target.Line(0, T, W, T, kPageGuideColor);
         target.Line(0, H - U, W, H - U, kPageGuideColor);
     }
+    held.reset();
     LetPendingEventsRun();
     return outputOk;
 }

@@ -171,6 +171,10 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool 
             // A box of no extent is its one corner pixel.
             if (ax >= 0 && ay >= 0 && ax < d_->width && ay < d_->height) dc.SetPixel(int(ax), int(ay), color);
         }
+    } else if (ax == bx || ay == by) {
+        // Along a row or a column the line is the rectangle one pixel wide between its ends,
+        // both included: the fills of the print side draw most of their lines so.
+        dc.RasterFillRect(ax, ay, bx, by, color);
     } else {
         dc.RasterLine(ax, ay, bx, by, color);
         // Unlike LineTo, the picture's line paints its end point.
@@ -323,7 +327,19 @@ float PictureBox::FromPixelsX(float px) const { return ScaleMode == vbTwips ? fl
 float PictureBox::FromPixelsY(float px) const { return ScaleMode == vbTwips ? float(px * TwipsY()) : px; }
 
 void PictureBox::Touch() {
+    if (held_ > 0) {
+        heldChange_ = true;
+        return;
+    }
     if (Changed) Changed();
+}
+
+PictureBox::ChangesHeld::ChangesHeld(PictureBox& picture) : picture_(picture) { ++picture_.held_; }
+
+PictureBox::ChangesHeld::~ChangesHeld() {
+    if (--picture_.held_ > 0 || !picture_.heldChange_) return;
+    picture_.heldChange_ = false;
+    picture_.Touch();
 }
 
 QColor ToQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }

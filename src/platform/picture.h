@@ -91,6 +91,19 @@ public:
     // Called when the picture goes, so a widget showing it lets go of it.
     std::function<void()> Destroyed;
 
+    // While a hold is alive the picture's changes are not reported one by one; when the last
+    // hold goes, they are reported once (a drawing of many primitives repaints its view once).
+    class ChangesHeld {
+    public:
+        explicit ChangesHeld(PictureBox& picture);
+        ~ChangesHeld();
+        ChangesHeld(const ChangesHeld&) = delete;
+        ChangesHeld& operator=(const ChangesHeld&) = delete;
+
+    private:
+        PictureBox& picture_;
+    };
+
     // Unit conversion of the current ScaleMode to pixels and back.
     float ToPixelsX(float v) const;
     float ToPixelsY(float v) const;
@@ -102,6 +115,8 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d_;
     Color backColor_ = 0xFFFFFF;
+    int held_ = 0;
+    bool heldChange_ = false;
 };
 
 // Colours of the picture layer into Qt and back.
