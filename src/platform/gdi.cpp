@@ -652,9 +652,20 @@ void RasterDC::RasterFillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Co
     y0 = std::max<int64_t>(y0, 0);
     x1 = std::min<int64_t>(x1, int64_t(width_) - 1);
     y1 = std::min<int64_t>(y1, int64_t(height_) - 1);
+    const uint32_t c = color & 0xFFFFFF;
+    if (x0 == x1 && y0 <= y1) {
+        // One column (the fills of the print side draw many): a step of a row per pixel.
+        uint32_t* p = pixels_ + size_t(y0) * size_t(width_) + size_t(x0);
+        const uint32_t* const last = pixels_ + size_t(y1) * size_t(width_) + size_t(x0);
+        for (;; p += width_) {
+            *p = c;
+            if (p == last) break;
+        }
+        return;
+    }
     for (int64_t y = y0; y <= y1; ++y) {
         uint32_t* row = pixels_ + size_t(y) * size_t(width_);
-        for (int64_t x = x0; x <= x1; ++x) row[x] = color & 0xFFFFFF;
+        for (int64_t x = x0; x <= x1; ++x) row[x] = c;
     }
 }
 
@@ -685,23 +696,29 @@ void RasterDC::RasterEllipseArc(double cx, double cy, double rx, double ry, doub
     const double bx = std::cos(a0 + span), by = std::sin(a0 + span);
 
     // Whether a pixel near where the ray (ux, uy) meets the ellipse lies within the hair of it.
+    // Such a pixel lies on the rounding of the ray's crossing of its row (or of its column, for
+    // a ray nearer the horizontal), so one pixel per row is looked at.
     const double lo = std::min(rx, ry), hi = std::max(rx, ry);
     const double reach = 2 * (hi / lo) + 3;
     constexpr double kHair = 2e-9;
     auto nearRay = [&](double ux, double uy) {
         const double s = 1 / std::sqrt((ux / rx) * (ux / rx) + (uy / ry) * (uy / ry));
         const double qx = cx + ux * s, qy = cy - uy * s;
-        const double x0 = std::max(std::ceil(qx - reach), 0.0), x1 = std::min(std::floor(qx + reach), double(width_ - 1));
-        const double y0 = std::max(std::ceil(qy - reach), 0.0), y1 = std::min(std::floor(qy + reach), double(height_ - 1));
+        const bool byRows = std::fabs(uy) >= std::fabs(ux);
+        const double q = byRows ? qy : qx;
+        const double limit = double(byRows ? height_ : width_) - 1;
+        const double across = double(byRows ? width_ : height_) - 1;
         const bool axisRay = ux == 0 || uy == 0;
-        for (double y = y0; y <= y1; y += 1)
-            for (double x = x0; x <= x1; x += 1) {
-                const double vx = x - cx, vy = -(y - cy);
-                if (ux * vx + uy * vy <= 0) continue;
-                const double across = ux * vy - uy * vx;
-                if (across == 0 && axisRay) continue;
-                if (across * across <= kHair * kHair * (vx * vx + vy * vy)) return true;
-            }
+        for (double w = std::max(std::ceil(q - reach), 0.0); w <= std::min(std::floor(q + reach), limit); w += 1) {
+            const double o = byRows ? cx + (cy - w) / uy * ux : cy - (w - cx) / ux * uy;
+            const double k = std::round(o);
+            if (!(std::fabs(o - k) <= 0.01) || k < 0 || k > across) continue;
+            const double vx = (byRows ? k : w) - cx, vy = -((byRows ? w : k) - cy);
+            if (ux * vx + uy * vy <= 0) continue;
+            const double side = ux * vy - uy * vx;
+            if (side == 0 && axisRay) continue;
+            if (side * side <= kHair * kHair * (vx * vx + vy * vy)) return true;
+        }
         return false;
     };
     if (nearRay(ax, ay) || nearRay(bx, by)) return traced();
