@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -206,6 +207,60 @@ TEST(Picture, DrawingKeptWithAutoRedrawOffAndChangesReported) {
     const QImage shown = view.grab().toImage();
     EXPECT_EQ(shown.pixelColor(15, 15), QColor(255, 0, 0));
     EXPECT_EQ(view.sizeHint(), QSize(30, 30));
+}
+
+TEST(Picture, HeldChangesAreReportedOnceWhenTheLastHoldGoes) {
+    PictureBox p(30, 30);
+    int changes = 0;
+    p.Changed = [&] { ++changes; };
+    {
+        PictureBox::ChangesHeld outer(p);
+        p.Line(0, 0, 29, 29, kRed);
+        {
+            PictureBox::ChangesHeld inner(p);
+            p.Cls();
+            p.PSet(3, 3, kRed);
+        }
+        EXPECT_EQ(changes, 0) << "an outer hold still keeps them";
+        p.Circle(15, 15, 8, kRed);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(p.Point(3, 3), kRed);
+    { PictureBox::ChangesHeld idle(p); }
+    EXPECT_EQ(changes, 1) << "a hold with no change reports none";
+    p.PSet(4, 4, kRed);
+    EXPECT_EQ(changes, 2) << "without a hold every change is reported";
+}
+
+TEST(Picture, LinesAlongARowOrAColumnAreThePixelsOfTheLineRule) {
+    // A picture's line is the device context's line with its end pixel added; along a row or a
+    // column it is filled as a rectangle one pixel wide. Both ends, both directions, lines
+    // running off any side or lying wholly outside, huge and not-a-number coordinates.
+    constexpr int W = 40, H = 30;
+    PictureBox p(W, H);
+    const float values[] = {-1e20f, -45, -1, 0, 0.4f, 7, 7.5f, 19, 29, 30, 39, 40, 41, 1e20f, NAN};
+    int compared = 0;
+    for (float fixed : values)
+        for (float a : values)
+            for (float b : values)
+                for (bool alongRow : {true, false}) {
+                    p.Cls();
+                    if (alongRow) p.Line(a, fixed, b, fixed, kRed);
+                    else p.Line(fixed, a, fixed, b, kRed);
+                    std::vector<uint32_t> ruled(W * H, kWhite);
+                    RasterDC dc(ruled.data(), W, H);
+                    auto whole = [](float v) -> int64_t {
+                        return std::isnan(v) ? INT64_MIN / 4 : std::llround(std::clamp(double(v), -1e12, 1e12));
+                    };
+                    const int64_t x0 = whole(alongRow ? a : fixed), y0 = whole(alongRow ? fixed : a);
+                    const int64_t x1 = whole(alongRow ? b : fixed), y1 = whole(alongRow ? fixed : b);
+                    dc.RasterLine(x0, y0, x1, y1, kRed);
+                    if (x1 >= 0 && y1 >= 0 && x1 < W && y1 < H) dc.SetPixel(int(x1), int(y1), kRed);
+                    EXPECT_TRUE(std::equal(ruled.begin(), ruled.end(), p.Pixels()))
+                        << (alongRow ? "row " : "column ") << fixed << " from " << a << " to " << b;
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 15 * 15 * 15 * 2);
 }
 
 TEST(Picture, DeviceContextStartsWithThePicturesOwnColours) {
