@@ -17,6 +17,8 @@
 #include "platform/printer.h"
 #include "platform/printer_page.h"
 #include "platform/screen.h"
+#include "catalogue/colors.h"
+#include "catalogue/part_size.h"
 #include "print/part_print.h"
 
 namespace {
@@ -197,13 +199,105 @@ void PaperViewSize() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// What the page picture shows
+
+namespace {
+
+template <typename T>
+void Put(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+void PutText(std::string& out, const std::string& text) {
+    Put(out, text.size());
+    out += text;
+}
+void PutFont(std::string& out, const TemplateFont& font) {
+    PutText(out, font.name);
+    Put(out, font.size);
+    Put(out, font.bold);
+    Put(out, font.italic);
+}
+
+// Everything a screen drawing of slot on picture is drawn from, as one text: the slot's course
+// and page settings, the window's zoom, print scale, keys and margin boxes, the screen's twips,
+// the part sizes and colours, the picture's size and font, the default band fonts and, while a
+// band can show, the date and time its field codes give.
+std::string ScreenPageFrom(const PictureBox& picture, int slot) {
+    const Sheet& s = Slot(slot);
+    std::string out;
+    out.reserve(24 * kMaxParts + 1024);
+    const int count = ChainCount(s);
+    Put(out, count);
+    for (int i = 0; i < count; ++i) PutText(out, s.CourseParts[static_cast<size_t>(i)]);
+    for (float v : {s.CourseScale, s.CourseWidth, s.CourseHeight, s.BlankTop, s.BlankUnder, s.BlankLeft, s.BlankRight,
+                    s.BlankHeader, s.BlankFooter, PrintScale, PreviewZoom})
+        Put(out, v);
+    for (int v : {s.PrintOutHPosition, s.PrintOutVPosition, s.HeaderNumber, s.FooterNumber, s.PaperSize,
+                  s.PaperWidth, s.PaperHeight, s.PrinterOrientation, ScreenTwipsX, ScreenTwipsY, picture.PixelWidth(), picture.PixelHeight()})
+        Put(out, v);
+    for (const std::string* t : {&s.HeaderLeft, &s.HeaderCenter, &s.HeaderRight, &s.FooterLeft, &s.FooterCenter,
+                                 &s.FooterRight, &s.CourseTitle, &s.CourseMaker})
+        PutText(out, *t);
+    const bool header = Pressed("Header"), footer = Pressed("Footer");
+    for (bool v : {Pressed("Color1"), header, footer, PictureWindow().MarginBoxesVisible}) Put(out, v);
+    Put(out, PartsSize);
+    Put(out, PartsColor);
+    Put(out, picture.ForeColor);
+    PutFont(out, FontOf(picture));
+    PutFont(out, BandDefaultFont("H"));
+    PutFont(out, BandDefaultFont("F"));
+    if ((header && s.HeaderNumber != 0) || (footer && s.FooterNumber != 0)) {
+        const double now = ClockNow();
+        PutText(out, LongDateText(now));
+        PutText(out, LongTimeText(now));
+    }
+    return out;
+}
+
+// The last screen drawing of slot 10 on the page picture: what it was drawn from, and the
+// picture's count of changes right after it.
+struct PageShown {
+    bool drawn = false;
+    std::string from;
+    uint64_t changes = 0;
+};
+PageShown& Shown() {
+    static PageShown shown;
+    return shown;
+}
+
+}  // namespace
+
+bool PagePictureShowsPage() {
+    const PageShown& shown = Shown();
+    PictureBox& page = PagePicture();
+    return shown.drawn && shown.changes == page.ChangeCount() && shown.from == ScreenPageFrom(page, kPageSlot);
+}
+
+bool PagePictureRefresh() {
+    if (PagePictureShowsPage()) return false;
+    PagePictureDraw(PagePicture(), 1, 0, "", kPageSlot);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The render
 
 const std::string& PageOutputError() { return g_outputError; }
 
 bool PagePictureDraw(PictureBox& target, int screenFlag, int output, const std::string& path, int slot) {
+    // A drawing of the page the window shows is kept in mind with what it was drawn from (read
+    // before the drawing: what changes while it lets events run is not in it).
+    const bool shownPage = &target == &PagePicture() && screenFlag != 0 && slot == kPageSlot;
+    std::string from;
+    if (shownPage) {
+        Shown().drawn = false;
+        from = ScreenPageFrom(target, slot);
+    }
     PicturePageTarget page(target);
-    return PagePictureDraw(page, screenFlag, output, path, slot);
+    const bool ok = PagePictureDraw(page, screenFlag, output, path, slot);
+    if (shownPage) Shown() = {true, std::move(from), target.ChangeCount()};
+    return ok;
 }
 
 bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::string& path, int slot) {

@@ -327,6 +327,7 @@ float PictureBox::FromPixelsX(float px) const { return ScaleMode == vbTwips ? fl
 float PictureBox::FromPixelsY(float px) const { return ScaleMode == vbTwips ? float(px * TwipsY()) : px; }
 
 void PictureBox::Touch() {
+    ++changes_;
     if (held_ > 0) {
         heldChange_ = true;
         return;
@@ -339,7 +340,7 @@ PictureBox::ChangesHeld::ChangesHeld(PictureBox& picture) : picture_(picture) { 
 PictureBox::ChangesHeld::~ChangesHeld() {
     if (--picture_.held_ > 0 || !picture_.heldChange_) return;
     picture_.heldChange_ = false;
-    picture_.Touch();
+    if (picture_.Changed) picture_.Changed();
 }
 
 QColor ToQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }

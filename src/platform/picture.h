@@ -88,6 +88,10 @@ public:
     std::function<void()> Changed;
     // Reports a change made through hDC() (whose calls do not report themselves).
     void Refresh();
+    // The number of changes of the pixels so far (every change counts, held or not): a picture
+    // whose count has not moved still holds what was drawn on it.
+    uint64_t ChangeCount() const { return changes_; }
+
     // Called when the picture goes, so a widget showing it lets go of it.
     std::function<void()> Destroyed;
 
@@ -115,6 +119,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d_;
     Color backColor_ = 0xFFFFFF;
+    uint64_t changes_ = 0;
     int held_ = 0;
     bool heldChange_ = false;
 };
