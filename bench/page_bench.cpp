@@ -73,8 +73,8 @@ void CourseSheet(int paper) {
 }
 
 // The page the window shows once the picture command has given it the picture: the window's
-// own step after its layout.
-void WindowShowsPage() { PagePictureDraw(PagePicture(), 1, 0, "", kPageSlot); }
+// own step after its layout, which draws the page when it does not show it yet.
+void WindowShowsPage() { PagePictureRefresh(); }
 
 // The main window's picture command up to the page ready, with no window shown: the new
 // picture written and entered in the history, its file read into the page slot, the page the
