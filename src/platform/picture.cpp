@@ -283,14 +283,20 @@ HDC PictureBox::hDC() {
     return &d_->dc;
 }
 
-QImage PictureBox::ToImage() const {
-    QImage out(d_->width, d_->height, QImage::Format_RGB32);
-    for (int y = 0; y < d_->height; ++y) {
-        const uint32_t* src = d_->pixels.data() + size_t(y) * size_t(d_->width);
-        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < d_->width; ++x) {
-            const uint32_t c = src[x];
-            dst[x] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+QImage PictureBox::ToImage() const { return ToImage(0, 0, d_->width, d_->height); }
+
+QImage PictureBox::ToImage(int x, int y, int w, int h) const {
+    const int x0 = int(std::clamp<int64_t>(x, 0, d_->width)), y0 = int(std::clamp<int64_t>(y, 0, d_->height));
+    const int x1 = int(std::clamp<int64_t>(int64_t(x) + std::max(w, 0), 0, d_->width));
+    const int y1 = int(std::clamp<int64_t>(int64_t(y) + std::max(h, 0), 0, d_->height));
+    if (x1 <= x0 || y1 <= y0) return QImage();
+    QImage out(x1 - x0, y1 - y0, QImage::Format_RGB32);
+    for (int row = y0; row < y1; ++row) {
+        const uint32_t* src = d_->pixels.data() + size_t(row) * size_t(d_->width) + size_t(x0);
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(row - y0));
+        for (int i = 0; i < x1 - x0; ++i) {
+            const uint32_t c = src[i];
+            dst[i] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
         }
     }
     return out;

@@ -78,6 +78,9 @@ public:
 
     // Copies the pixels into a QImage (format RGB32).
     QImage ToImage() const;
+    // The same of the rectangle of w x h pixels from (x, y), cut to the picture (a null image
+    // when nothing of it lies on the picture): a view paints only what is exposed.
+    QImage ToImage(int x, int y, int w, int h) const;
     // Replaces the pixels with an image (scaled to nothing: the picture takes the image's size).
     void SetImage(const QImage& image);
     // Raw pixels, 0x00BBGGRR, row after row.

@@ -263,6 +263,35 @@ TEST(Picture, LinesAlongARowOrAColumnAreThePixelsOfTheLineRule) {
     EXPECT_EQ(compared, 15 * 15 * 15 * 2);
 }
 
+TEST(Picture, AViewPaintsTheExposedAreaAsThePictureHoldsIt) {
+    // A picture of distinct pixels in a view larger than itself: every exposed area, inside the
+    // picture, across its edges or wholly beyond it, shows the picture's pixels and, beyond it,
+    // its background.
+    PictureBox p(300, 200);
+    p.SetBackColor(RGB(10, 20, 30));
+    for (int i = 0; i < 300 * 200; ++i) p.Pixels()[i] = (uint32_t(i) * 2654435761u) & 0xFFFFFF;
+    PictureView view(&p);
+    view.resize(340, 230);
+    const QRect areas[] = {{0, 0, 340, 230}, {20, 30, 100, 60}, {250, 150, 90, 80}, {305, 10, 30, 30},
+                           {0, 199, 340, 2}, {299, 0, 1, 1}};
+    for (const QRect& area : areas) {
+        QImage shown(area.size(), QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+        view.render(&shown, QPoint(), QRegion(area));
+        int wrong = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const int px = area.x() + x, py = area.y() + y;
+                const Color want = px < 300 && py < 200 ? p.Pixels()[py * 300 + px] : p.BackColor();
+                wrong += shown.pixel(x, y) != ToQColor(want).rgb();
+            }
+        EXPECT_EQ(wrong, 0) << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    }
+    EXPECT_TRUE(p.ToImage(300, 0, 10, 10).isNull()) << "a part beyond the picture is nothing";
+    EXPECT_EQ(p.ToImage(290, 190, 50, 50).size(), QSize(10, 10)) << "a part across its edge is cut to it";
+    EXPECT_EQ(p.ToImage(290, 190, 50, 50).pixel(0, 0), p.ToImage().pixel(290, 190));
+}
+
 TEST(Picture, DeviceContextStartsWithThePicturesOwnColours) {
     const int before = GdiObjectCount();
     {
