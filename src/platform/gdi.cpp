@@ -1,9 +1,14 @@
 #include "platform/gdi.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <type_traits>
 #include <unordered_map>
 #include <variant>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Pens and brushes live in one table keyed by handle. Two stock objects never leave it: the
 // black pen and the hollow brush every device context starts with. They are not counted by
@@ -261,16 +266,26 @@ void RasterDC::RasterLine(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Color 
     };
     if (iLo > iHi) return;
     if (n < (int64_t(1) << 30) && minor <= n && std::llabs(minorStart) < (int64_t(1) << 40)) {
-        // The same offsets stepped: floor((2 i minor + n) / 2n) grows by 0 or 1 a step.
+        // The same offsets stepped: floor((2 i minor + n) / 2n) grows by 0 or 1 a step. The
+        // pixel's place in the buffer steps with them; it is only used while the minor
+        // coordinate lies inside.
         const int64_t twoN = 2 * n, twoMinor = 2 * minor;
         const int64_t start = 2 * iLo * minor + n;
-        int64_t off = start / twoN, rem = start % twoN;
+        const int64_t off = start / twoN;
+        int64_t rem = start % twoN;
+        int64_t mc = minorStart + mss * off;
+        const int64_t majorStride = xMajor ? 1 : width_, minorStride = xMajor ? width_ : 1;
+        const int64_t majorStep = ms * majorStride, minorStep = mss * minorStride;
+        int64_t at = (m0 + ms * iLo) * majorStride + mc * minorStride;
+        const Color c = color & 0xFFFFFF;
         for (int64_t i = iLo; i <= iHi; ++i) {
-            put(m0 + ms * i, minorStart + mss * off);
+            if (uint64_t(mc) < uint64_t(minorLimit)) pixels_[at] = c;
+            at += majorStep;
             rem += twoMinor;
             if (rem >= twoN) {
                 rem -= twoN;
-                ++off;
+                mc += mss;
+                at += minorStep;
             }
         }
         return;
@@ -310,30 +325,97 @@ void RasterDC::DoPolygon(const POINTAPI* points, int count) {
 namespace {
 
 // One edge of a polygon for the odd-even fill, crossing row y (top <= y < bottom) at
-// x = xTop + ceil((y - top) * dx / dy). The ceiling is stepped row by row: with -dx = q dy + r
-// (0 <= r < dy), ceil(k dx / dy) = -(k q + floor(k r / dy)).
+// x = xTop + ceil((y - top) * dx / dy). With -dx = q dy + r (0 <= r < dy),
+// ceil(k dx / dy) = -(k q + floor(k r / dy)), which steps row by row without a division.
 struct FillEdge {
     int64_t top, bottom, xTop, dy;
-    int64_t q, r;          // -dx = q dy + r
-    int64_t k = -1;        // the row step the state below holds
-    int64_t fq = 0, fr = 0;   // floor(k r / dy) and its remainder
-    int64_t At(int64_t y) {
-        const int64_t want = y - top;
-        if (want != k + 1 || k < 0) {
-            const int64_t prod = want * r;   // both below 2^30: no overflow
-            fq = prod / dy;
-            fr = prod % dy;
+    int64_t q, r;   // -dx = q dy + r
+};
+
+// What one fill works in, kept from fill to fill so that a course of many parts allocates
+// nothing per part: the edges, where each row's crossings start, and the crossings row after
+// row.
+struct FillScratch {
+    std::vector<FillEdge> edges;
+    std::vector<int32_t> rowStart;
+    std::vector<int32_t> cursor;
+    std::vector<int32_t> xs;
+};
+
+FillScratch& Scratch() {
+    thread_local FillScratch scratch;
+    return scratch;
+}
+
+// The rows [bandFrom, bandTo) of the fill: each edge writes its crossings into the rows of the
+// band it spans, then each row is filled between its crossings taken in pairs.
+void FillBand(uint32_t* pixels, int width, const std::vector<FillEdge>& edges, int64_t bandFrom, int64_t bandTo,
+              bool stepped, Color color) {
+    FillScratch& scratch = Scratch();
+    const size_t rows = size_t(bandTo - bandFrom);
+    std::vector<int32_t>& rowStart = scratch.rowStart;
+    rowStart.assign(rows + 2, 0);   // one slot beyond: an edge's span may end with the last row
+    for (const FillEdge& e : edges) {
+        if (e.bottom <= bandFrom || e.top >= bandTo) continue;
+        // Counted into the first row after the edge's span, summed into offsets below.
+        ++rowStart[size_t(std::max(e.top, bandFrom) - bandFrom) + 1];
+        --rowStart[size_t(std::min(e.bottom, bandTo) - bandFrom) + 1];
+    }
+    // Where each row's crossings start: the crossings of the rows above, summed.
+    for (size_t k = 1, crossing = 0; k <= rows; ++k) {
+        crossing += size_t(rowStart[k]);
+        rowStart[k] = int32_t(size_t(rowStart[k - 1]) + crossing);
+    }
+    std::vector<int32_t>& cursor = scratch.cursor;
+    cursor.assign(rowStart.begin(), rowStart.begin() + std::ptrdiff_t(rows));
+    std::vector<int32_t>& xs = scratch.xs;
+    xs.resize(size_t(rowStart[rows]));
+    // A crossing lies between its edge's ends, so it fits 32 bits as they do.
+    int32_t* const crossings = xs.data();
+    for (const FillEdge& e : edges) {
+        if (e.bottom <= bandFrom || e.top >= bandTo) continue;
+        const int64_t y0 = std::max(e.top, bandFrom), y1 = std::min(e.bottom, bandTo);
+        int32_t* at = cursor.data() + (y0 - bandFrom);
+        if (stepped) {
+            int64_t k = y0 - e.top;
+            const int64_t prod = k * e.r;   // both below 2^30: no overflow
+            int64_t fq = prod / e.dy, fr = prod % e.dy;
+            int64_t x = e.xTop - k * e.q - fq;
+            for (int64_t y = y0; y < y1; ++y, ++at) {
+                crossings[(*at)++] = int32_t(x);
+                x -= e.q;
+                fr += e.r;
+                if (fr >= e.dy) {
+                    fr -= e.dy;
+                    --x;
+                }
+            }
         } else {
-            fr += r;
-            if (fr >= dy) {
-                fr -= dy;
-                ++fq;
+            for (int64_t y = y0; y < y1; ++y, ++at) {
+                const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
+                crossings[(*at)++] = int32_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
             }
         }
-        k = want;
-        return xTop - (k * q + fq);
     }
-};
+    uint32_t* row = pixels + size_t(bandFrom) * size_t(width);
+    auto span = [&](int32_t from, int32_t to) {
+        from = std::max(from, 0);
+        to = std::min(to, width);
+        if (from < to) std::fill(row + from, row + to, color);
+    };
+    for (size_t k = 0; k < rows; ++k, row += width) {
+        int32_t* first = crossings + rowStart[k];
+        const size_t n = size_t(rowStart[k + 1] - rowStart[k]);
+        if (n == 2) {   // most rows of most shapes
+            span(std::min(first[0], first[1]), std::max(first[0], first[1]));
+            continue;
+        }
+        // Insertion sort: a row crosses a handful of edges.
+        for (size_t i = 1; i < n; ++i)
+            for (size_t j = i; j > 0 && first[j - 1] > first[j]; --j) std::swap(first[j - 1], first[j]);
+        for (size_t i = 0; i + 1 < n; i += 2) span(first[i], first[i + 1]);
+    }
+}
 
 }  // namespace
 
@@ -342,6 +424,8 @@ struct FillEdge {
 // to, but not including, the ceiling of the next crossing are filled. That is the top-left rule:
 // a rectangle (0,0)-(10,10) fills pixels 0 to 9, and the pen's outline then covers the edges.
 // Only the rows and columns of the buffer are visited: a polygon off the picture costs nothing.
+// Each edge writes its crossings into the rows it spans, so a row costs only the edges that
+// cross it, not every edge of the polygon.
 void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
     int64_t yMin = points[0].y, yMax = points[0].y, xMin = points[0].x, xMax = points[0].x;
     for (int i = 1; i < count; ++i) {
@@ -355,8 +439,9 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
     if (rowFrom >= rowTo || xMax <= 0 || xMin > width_) return;
     // Coordinates reach the fill within +-2^31; the stepped form needs sides below 2^30.
     const bool stepped = yMax - yMin < (int64_t(1) << 30) && xMax - xMin < (int64_t(1) << 30);
-    std::vector<FillEdge> edges;
-    edges.reserve(size_t(count));
+    FillScratch& scratch = Scratch();
+    std::vector<FillEdge>& edges = scratch.edges;
+    edges.clear();
     for (int i = 0; i < count; ++i) {
         const POINTAPI& a = points[i];
         const POINTAPI& b = points[(i + 1) % count];
@@ -378,32 +463,13 @@ void RasterDC::FillPolygon(const POINTAPI* points, int count, Color color) {
         }
         edges.push_back(e);
     }
-    std::vector<int64_t> xs;
-    xs.reserve(edges.size());
-    for (int64_t y = rowFrom; y < rowTo; ++y) {
-        xs.clear();
-        for (FillEdge& e : edges) {
-            if (y < e.top || y >= e.bottom) continue;
-            int64_t xc;
-            if (stepped) {
-                xc = e.At(y);
-            } else {
-                const Wide num = Wide(y - e.top) * Wide(-(e.q * e.dy + e.r));
-                xc = int64_t(Wide(e.xTop) + CeilDiv(num, Wide(e.dy)));
-            }
-            // Clamp to just outside the buffer: what lies beyond fills nothing anyway.
-            xs.push_back(std::clamp<int64_t>(xc, -1, int64_t(width_) + 1));
-        }
-        // Insertion sort: a row crosses a handful of edges.
-        for (size_t i = 1; i < xs.size(); ++i)
-            for (size_t j = i; j > 0 && xs[j - 1] > xs[j]; --j) std::swap(xs[j - 1], xs[j]);
-        uint32_t* row = pixels_ + size_t(y) * size_t(width_);
-        for (size_t k = 0; k + 1 < xs.size(); k += 2) {
-            const int64_t from = std::max<int64_t>(xs[k], 0);
-            const int64_t to = std::min<int64_t>(xs[k + 1], width_);
-            if (from < to) std::fill(row + from, row + to, color);
-        }
-    }
+    if (edges.empty()) return;
+    // Bands of rows whose crossings fit the scratch at once: every picture the program draws
+    // is one band; a polygon of very many tall edges is filled band after band.
+    constexpr int64_t kBandCrossings = int64_t(1) << 20;
+    const int64_t bandRows = std::max<int64_t>(1, kBandCrossings / int64_t(edges.size()));
+    for (int64_t bandFrom = rowFrom; bandFrom < rowTo; bandFrom += bandRows)
+        FillBand(pixels_, width_, edges, bandFrom, std::min(rowTo, bandFrom + bandRows), stepped, color);
 }
 
 namespace {
@@ -414,13 +480,54 @@ bool PixelOf(double v, int64_t& out) {
     if (!(std::fabs(v) < 4e9)) return false;
     // llround without the library call: the whole part, and a step away from zero when the
     // part left over (exact below 2^52) is a half or more.
-    int64_t t = static_cast<int64_t>(v);
+    // Without a branch: which way a curve's position rounds cannot be foreseen.
+    const int64_t t = static_cast<int64_t>(v);
     const double rest = v - static_cast<double>(t);
-    if (rest >= 0.5) ++t;
-    else if (rest <= -0.5) --t;
-    out = t;
+    out = t + int64_t(rest >= 0.5) - int64_t(rest <= -0.5);
     return true;
 }
+// What CurveRun gives a position too far out for any buffer.
+constexpr int32_t kFarPixel = INT32_MIN;
+
+// The pixels of a stretch of a curve traced along t: for the n whole t from a (a whole number),
+// the other coordinate c1 + side * r1 * sqrt(max(0, 1 - ((t - c0) / r0)^2)) rounded as PixelOf
+// rounds it, or kFarPixel when it lies beyond 2^30. Every step is an IEEE operation on doubles,
+// so two at a time give the very values one at a time gives.
+void CurveRun(double a, int n, double c0, double r0, double c1, double r1, double side, int32_t* out) {
+    constexpr double kFar = 1073741824.0;
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128d C0 = _mm_set1_pd(c0), R0 = _mm_set1_pd(r0), C1 = _mm_set1_pd(c1), R1 = _mm_set1_pd(r1);
+    const __m128d S = _mm_set1_pd(side), one = _mm_set1_pd(1.0), zero = _mm_setzero_pd();
+    const __m128d half = _mm_set1_pd(0.5), minusHalf = _mm_set1_pd(-0.5), far = _mm_set1_pd(kFar);
+    const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(INT64_MAX));
+    const __m128i farPixel = _mm_set1_epi32(kFarPixel);
+    __m128d t = _mm_set_pd(a + 1, a);
+    const __m128d two = _mm_set1_pd(2.0);
+    for (; i + 2 <= n; i += 2, t = _mm_add_pd(t, two)) {
+        const __m128d u = _mm_div_pd(_mm_sub_pd(t, C0), R0);
+        // max(w, 0) is w when w > 0, else 0: std::max(0.0, w) exactly.
+        const __m128d w = _mm_max_pd(_mm_sub_pd(one, _mm_mul_pd(u, u)), zero);
+        const __m128d p = _mm_add_pd(C1, _mm_mul_pd(S, _mm_mul_pd(R1, _mm_sqrt_pd(w))));
+        const __m128i whole = _mm_cvttpd_epi32(p);   // the two in the low half
+        const __m128d rest = _mm_sub_pd(p, _mm_cvtepi32_pd(whole));
+        // Comparison masks: all ones in each 64-bit lane, the low 32 bits of each moved down.
+        auto low = [](__m128d mask) { return _mm_shuffle_epi32(_mm_castpd_si128(mask), _MM_SHUFFLE(2, 0, 2, 0)); };
+        const __m128i up = low(_mm_cmpge_pd(rest, half)), down = low(_mm_cmple_pd(rest, minusHalf));
+        const __m128i near = low(_mm_cmplt_pd(_mm_and_pd(p, magnitude), far));
+        const __m128i pixel = _mm_add_epi32(_mm_sub_epi32(whole, up), down);
+        const __m128i kept = _mm_or_si128(_mm_and_si128(near, pixel), _mm_andnot_si128(near, farPixel));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), kept);
+    }
+#endif
+    for (; i < n; ++i) {
+        const double u = (a + i - c0) / r0;
+        const double p = c1 + side * (r1 * std::sqrt(std::max(0.0, 1 - u * u)));
+        int64_t pixel;
+        out[i] = PixelOf(p, pixel) && std::fabs(p) < kFar ? int32_t(pixel) : kFarPixel;
+    }
+}
+
 }  // namespace
 
 // The arc of the ellipse inscribed in the rectangle: its centre the rectangle's centre, its
@@ -472,29 +579,34 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
     const double dotAB = ax * bx + ay * by;
     // Rays of one direction give the whole ellipse (the angles within 1e-12 of each other).
     if (crossAB == 0 && dotAB > 0) return false;
-    auto inside = [&](double px, double py) {   // px, py: from the centre, y up
-        if (crossAB > 0) return ax * py - ay * px >= 0 && px * by - py * bx >= 0;
-        if (crossAB < 0) return !(bx * py - by * px > 0 && px * ay - py * ax > 0);
+    // Both sides judged every time, without a branch between them: near a ray the answer
+    // changes from pixel to pixel.
+    auto inside = [&](double px, double py) -> bool {   // px, py: from the centre, y up
+        if (crossAB > 0) return (ax * py - ay * px >= 0) & (px * by - py * bx >= 0);
+        if (crossAB < 0) return !((bx * py - by * px > 0) & (px * ay - py * ax > 0));
         if (dotAB < 0) return ax * py - ay * px >= 0;
         return true;
     };
-    auto plot = [&](double px, double py) {
-        int64_t ix, iy;
-        if (!PixelOf(px, ix) || !PixelOf(py, iy)) return;
-        if (ix < 0 || iy < 0 || ix >= width_ || iy >= height_) return;
-        const double vx = double(ix) - cx, vy = -(double(iy) - cy);
-        bool in;
-        if (vx == 0 && vy == 0) {
-            // The centre itself has no direction: the angle test's own answer.
-            const double a0 = std::atan2(ay, ax);
-            const double a0n = std::fmod(std::fmod(a0, kTwoPi) + kTwoPi, kTwoPi);
-            const double span = std::fmod(std::fmod(std::atan2(by, bx) - a0, kTwoPi) + 2 * kTwoPi, kTwoPi);
-            const double d = std::fmod(std::atan2(vy, vx) - a0n + 2 * kTwoPi, kTwoPi);
-            in = d <= span + kAngleEps || d >= kTwoPi - kAngleEps;
-        } else {
-            in = inside(vx, vy);
+    const Color c = color & 0xFFFFFF;
+    // The pixel (ix, iy) of the curve, inside the buffer, painted when its direction lies in
+    // the range, or without the test where it is sure to.
+    auto put = [&](int64_t ix, int64_t iy, bool tested) {
+        if (tested) {
+            const double vx = double(ix) - cx, vy = -(double(iy) - cy);
+            bool in;
+            if (vx == 0 && vy == 0) {
+                // The centre itself has no direction: the angle test's own answer.
+                const double a0 = std::atan2(ay, ax);
+                const double a0n = std::fmod(std::fmod(a0, kTwoPi) + kTwoPi, kTwoPi);
+                const double span = std::fmod(std::fmod(std::atan2(by, bx) - a0, kTwoPi) + 2 * kTwoPi, kTwoPi);
+                const double d = std::fmod(std::atan2(vy, vx) - a0n + 2 * kTwoPi, kTwoPi);
+                in = d <= span + kAngleEps || d >= kTwoPi - kAngleEps;
+            } else {
+                in = inside(vx, vy);
+            }
+            if (!in) return;
         }
-        if (in) pixels_[size_t(iy) * size_t(width_) + size_t(ix)] = color & 0xFFFFFF;
+        pixels_[size_t(iy) * size_t(width_) + size_t(ix)] = c;
     };
 
     // Where each ray meets the ellipse (screen coordinates).
@@ -510,7 +622,9 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         bool near;
     };
     // One pass along t from t0 to t1 (whole pixels, unclipped), clipped to [c0, c1]; at(t)
-    // gives the curve's point (screen coordinates) and its pixel is plotted by trace(t).
+    // gives the curve's point (screen coordinates) and trace(a, b, tested) plots the pixels of
+    // the whole t from a to b, testing each when tested is true. Only the pixels within the
+    // margin of a cut are tested: beyond it, a pixel lies on the side of its stretch.
     auto pass = [&](double t0, double t1, double c0, double c1, Cut cutA, Cut cutB, auto at, auto trace) {
         const double from = std::max(t0, c0), to = std::min(t1, c1);
         if (from > to) return;
@@ -521,7 +635,8 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
         if (cutB.near) cuts[3] = cutB.t;
         std::sort(cuts, cuts + 4);
         std::pair<double, double> spans[7];
-        int count = 0;
+        std::pair<double, double> sure[3];   // whole t, ascending
+        int count = 0, sureCount = 0;
         for (const Cut& c : {cutA, cutB})
             if (c.near && c.t >= t0 - margin && c.t <= t1 + margin) spans[count++] = {c.t - margin, c.t + margin};
         for (int i = 0; i + 1 < 4; ++i) {
@@ -529,16 +644,37 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
             if (!(u < w)) continue;
             double px, py;
             at((u + w) / 2, px, py);
-            if (inside(px - cx, -(py - cy))) spans[count++] = {u - margin, w + margin};
+            if (!inside(px - cx, -(py - cy))) continue;
+            spans[count++] = {u - margin, w + margin};
+            // The stretch less the margins of the cuts on either side of it (none lies within).
+            double lo = u, hi = w;
+            for (const Cut& c : {cutA, cutB}) {
+                if (!c.near) continue;
+                if (c.t <= u) lo = std::max(lo, c.t + margin);
+                else if (c.t >= w) hi = std::min(hi, c.t - margin);
+                else hi = lo - 1;
+            }
+            if (std::ceil(lo) <= std::floor(hi)) sure[sureCount++] = {std::ceil(lo), std::floor(hi)};
         }
         for (int i = 1; i < count; ++i)   // a handful: insertion sort
             for (int j = i; j > 0 && spans[j] < spans[j - 1]; --j) std::swap(spans[j], spans[j - 1]);
+        // A run of whole t, split where it enters and leaves the stretches sure to be inside.
+        auto run = [&](double a, double b) {
+            for (int k = 0; k < sureCount && a <= b; ++k) {
+                const auto [s0, s1] = sure[k];
+                if (s1 < a || s0 > b) continue;
+                if (a < s0) trace(a, s0 - 1, true);
+                trace(std::max(a, s0), std::min(b, s1), false);
+                a = s1 + 1;
+            }
+            if (a <= b) trace(a, b, true);
+        };
         double next = from;   // the first t not yet traced
         for (int i = 0; i < count; ++i) {
             const auto [u, w] = spans[i];
             const double a = std::max(std::ceil(std::max(u, next)), from);
             const double b = std::min(std::floor(w), to);
-            for (double t = a; t <= b; t += 1) trace(t);
+            if (a <= b) run(a, b);
             next = std::max(next, b + 1);
         }
     };
@@ -563,18 +699,46 @@ bool RasterDC::RasterArcBetweenRays(double cx, double cy, double rx, double ry, 
     auto alongY = [&](double qx, double qy, int side) {
         return Cut{qy, side * (qx - cx) <= margin && std::fabs(qy - cy) <= yTurn + margin};
     };
+    // The runs of a pass: t is a whole column (row) inside the buffer, the curve's row (column)
+    // rounded and kept when inside too; side -1 is the half above (left of) the centre. The
+    // curve's pixels are found a stretch at a time, then painted.
+    auto runAlong = [&](auto alongX, double side) {
+        return [&, alongX, side](double a, double b, bool tested) {
+            constexpr int kChunk = 256;
+            int32_t other[kChunk];
+            const uint64_t limit = uint64_t(alongX ? height_ : width_);
+            // One step along t moves one pixel across (along x) or one row down (along y).
+            const size_t stride = alongX ? 1 : size_t(width_), across = alongX ? size_t(width_) : 1;
+            for (; a <= b; a += kChunk) {
+                const int n = int(std::min(b - a + 1, double(kChunk)));
+                if (alongX) CurveRun(a, n, cx, rx, cy, ry, side, other);
+                else CurveRun(a, n, cy, ry, cx, rx, side, other);
+                const int64_t t0 = int64_t(a);
+                if (tested) {
+                    for (int i = 0; i < n; ++i) {
+                        const int64_t o = other[i];
+                        if (uint64_t(o) >= limit) continue;
+                        if (alongX) put(t0 + i, o, true);
+                        else put(o, t0 + i, true);
+                    }
+                    continue;
+                }
+                uint32_t* const first = pixels_ + size_t(t0) * stride;
+                for (int i = 0; i < n; ++i)
+                    if (uint64_t(int64_t(other[i])) < limit) first[size_t(i) * stride + size_t(other[i]) * across] = c;
+            }
+        };
+    };
+    auto runAlongX = [&](double side) { return runAlong(std::true_type{}, side); };
+    auto runAlongY = [&](double side) { return runAlong(std::false_type{}, side); };
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, 1), alongX(qbx, qby, 1),
-         [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); },
-         [&](double x) { plot(x, cy - vAlongX(x)); });
+         [&](double x, double& px, double& py) { px = x; py = cy - vAlongX(x); }, runAlongX(-1));
     pass(xt0, xt1, 0, double(width_ - 1), alongX(qax, qay, -1), alongX(qbx, qby, -1),
-         [&](double x, double& px, double& py) { px = x; py = cy + vAlongX(x); },
-         [&](double x) { plot(x, cy + vAlongX(x)); });
+         [&](double x, double& px, double& py) { px = x; py = cy + vAlongX(x); }, runAlongX(1));
     pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, 1), alongY(qbx, qby, 1),
-         [&](double y, double& px, double& py) { px = cx - vAlongY(y); py = y; },
-         [&](double y) { plot(cx - vAlongY(y), y); });
+         [&](double y, double& px, double& py) { px = cx - vAlongY(y); py = y; }, runAlongY(-1));
     pass(yt0, yt1, 0, double(height_ - 1), alongY(qax, qay, -1), alongY(qbx, qby, -1),
-         [&](double y, double& px, double& py) { px = cx + vAlongY(y); py = y; },
-         [&](double y) { plot(cx + vAlongY(y), y); });
+         [&](double y, double& px, double& py) { px = cx + vAlongY(y); py = y; }, runAlongY(1));
     return true;
 }
 

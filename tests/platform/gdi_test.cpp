@@ -255,6 +255,47 @@ TEST(GdiRaster, SelfOverlappingPolygonFillsOddEven) {
     DeleteObject(nullPen);
 }
 
+TEST(GdiRaster, LinesGiveTheRoundedOffsetOfEveryStepOnEveryPixel) {
+    // A line against the rule it stands for, pixel by pixel: step i (0 <= i < steps along the
+    // longer side) lies at offset floor((2 i minor + major) / 2 major) across, toward the end;
+    // every other pixel keeps its colour. Random lines inside, across and far beyond the buffer.
+    constexpr int W = 70, H = 50;
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> near(-30, 100), pick(0, 3);
+    std::uniform_int_distribution<int64_t> far(-(int64_t(1) << 31), (int64_t(1) << 31) - 1);
+    Tools t(kRed, kBlue);
+    int differing = 0, painted = 0;
+    for (int n = 0; n < 4000 && differing < 5; ++n) {
+        const int kind = pick(rng);
+        auto coordinate = [&](bool first) -> int32_t { return int32_t(kind == 0 || (kind == 1 && first) ? far(rng) : near(rng)); };
+        const int32_t x0 = coordinate(true), y0 = coordinate(true), x1 = coordinate(false), y1 = coordinate(false);
+        Canvas c(W, H);
+        SelectObject(&c.dc, t.pen);
+        MoveToEx(&c.dc, x0, y0, nullptr);
+        LineTo(&c.dc, x1, y1);
+        ASSERT_TRUE(c.GuardsClean());
+        const int64_t dx = std::llabs(int64_t(x1) - x0), dy = std::llabs(int64_t(y1) - y0);
+        const int sx = x1 >= x0 ? 1 : -1, sy = y1 >= y0 ? 1 : -1;
+        const bool xMajor = dx >= dy;
+        const int64_t major = xMajor ? dx : dy, minor = xMajor ? dy : dx;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                // The step whose major coordinate is this pixel's, and its offset across.
+                const int64_t i = xMajor ? (x - int64_t(x0)) * sx : (y - int64_t(y0)) * sy;
+                bool on = false;
+                if (i >= 0 && i < major) {
+                    const __int128 off = (__int128(2) * i * minor + major) / (__int128(2) * major);
+                    on = xMajor ? __int128(y0) + sy * off == y : __int128(x0) + sx * off == x;
+                }
+                painted += on;
+                if ((c.At(x, y) == kRed) != on && ++differing <= 5)
+                    ADD_FAILURE() << "line " << x0 << "," << y0 << " to " << x1 << "," << y1 << " pixel " << x << "," << y;
+            }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(painted, 20000);
+}
+
 TEST(GdiRaster, FillGivesTheOddEvenCountOfCrossingsOnEveryPixel) {
     // The fill against the rule it stands for, pixel by pixel: a pixel is filled when an odd
     // number of the edges spanning its row (top included, bottom not) cross the row at or left
@@ -272,8 +313,8 @@ TEST(GdiRaster, FillGivesTheOddEvenCountOfCrossingsOnEveryPixel) {
         std::vector<POINTAPI> poly(size_t(vertices(rng)));
         const double cx = near(rng), cy = near(rng), r = 5 + near(rng) + 40;
         for (size_t i = 0; i < poly.size(); ++i) {
-            if (kind == 0) {   // far out: the sides beyond 2^30 that no stepping serves
-                poly[i] = {int32_t(far(rng)), int32_t(far(rng))};
+            if (kind == 0) {   // far out and back: sides beyond 2^30 that no stepping serves
+                poly[i] = i % 2 ? POINTAPI{near(rng), near(rng)} : POINTAPI{int32_t(far(rng)), int32_t(far(rng))};
             } else if (kind == 1) {   // a star of random points about a place
                 poly[i] = {int32_t(cx + unit(rng) * r / 1000), int32_t(cy + unit(rng) * r / 1000)};
             } else {   // a ring, as the parts' outlines are
