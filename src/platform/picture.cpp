@@ -25,7 +25,13 @@ int ClampSide(int v) { return std::clamp(v, 1, kMaxSide); }
 int64_t WholePixel(float v) {
     if (std::isnan(v)) return INT64_MIN / 4;
     const double d = std::clamp(double(v), -1e12, 1e12);
-    return std::llround(d);
+    // llround without the library call (every line of a page takes four): the whole part, and
+    // a step away from zero when what is left over (exact at this size) is a half or more.
+    int64_t whole = static_cast<int64_t>(d);
+    const double rest = d - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    else if (rest <= -0.5) --whole;
+    return whole;
 }
 
 double TwipsX() {

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kFarPixel = 1073741824.0;   // 2^30
-
 bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return FinitePixel(v); });
 }
@@ -37,13 +35,6 @@ float Whole(double v) { return float(DevicePixel(v)); }
 QPoint DevicePoint(double x, double y) { return QPoint(int(DevicePixel(x)), int(DevicePixel(y))); }
 
 }  // namespace
-
-bool FinitePixel(double v) { return std::isfinite(v); }
-
-int64_t DevicePixel(double v) {
-    if (!std::isfinite(v)) return 0;
-    return int64_t(std::floor(std::clamp(v, -kFarPixel, kFarPixel) + 0.5));
-}
 
 PrintTarget::~PrintTarget() = default;
 
