@@ -105,7 +105,9 @@ double PicturePageTarget::HeightTwips() const {
     return InTwips(picture_, [](PictureBox& p) { return p.ScaleHeight(); });
 }
 void PicturePageTarget::Clear() {
-    picture_.SetBackColor(0xFFFFFF);
+    // The page's ground is white; a picture already on white is cleared once, not twice.
+    constexpr Color kWhite = 0xFFFFFF;
+    if (picture_.BackColor() != kWhite) picture_.SetBackColor(kWhite);
     picture_.Cls();
 }
 
@@ -333,11 +335,16 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
     const int count = ChainCount(sheet);
     int highest = 0;
     for (int i = 0; i < count; ++i) highest = std::max(highest, TierOf(sheet.CourseParts[static_cast<size_t>(i)]));
-    for (int t = 0; t <= highest; ++t) {
-        for (int i = 0; i < count; ++i) {
-            const std::string& record = sheet.CourseParts[static_cast<size_t>(i)];
-            if (TierOf(record) != t) continue;
-            PartPrintDraw(target.Parts(), screenFlag, record, float(x0), float(y0), float(s), colorSet);
+    {
+        // On the page picture the column fills of the parts are written row by row.
+        std::optional<PictureBox::ColumnsGathered> gathered;
+        if (onPicture) gathered.emplace(onPicture->Picture());
+        for (int t = 0; t <= highest; ++t) {
+            for (int i = 0; i < count; ++i) {
+                const std::string& record = sheet.CourseParts[static_cast<size_t>(i)];
+                if (TierOf(record) != t) continue;
+                PartPrintDraw(target.Parts(), screenFlag, record, float(x0), float(y0), float(s), colorSet);
+            }
         }
     }
 

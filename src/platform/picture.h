@@ -91,6 +91,21 @@ public:
     std::function<void()> Changed;
     // Reports a change made through hDC() (whose calls do not report themselves).
     void Refresh();
+    // While a gathering is alive, the picture's lines along a column that run side by side in
+    // one colour (the column fills of the print side) are gathered and drawn row by row: when a
+    // line of another colour or place or any other drawing comes, at every look at the pixels,
+    // and when the last gathering goes. The pixels are those of drawing them one by one.
+    class ColumnsGathered {
+    public:
+        explicit ColumnsGathered(PictureBox& picture);
+        ~ColumnsGathered();
+        ColumnsGathered(const ColumnsGathered&) = delete;
+        ColumnsGathered& operator=(const ColumnsGathered&) = delete;
+
+    private:
+        PictureBox& picture_;
+    };
+
     // The number of changes of the pixels so far (every change counts, held or not): a picture
     // whose count has not moved still holds what was drawn on it.
     uint64_t ChangeCount() const { return changes_; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "platform/fonts.h"
@@ -290,6 +291,78 @@ TEST(Picture, AViewPaintsTheExposedAreaAsThePictureHoldsIt) {
     EXPECT_TRUE(p.ToImage(300, 0, 10, 10).isNull()) << "a part beyond the picture is nothing";
     EXPECT_EQ(p.ToImage(290, 190, 50, 50).size(), QSize(10, 10)) << "a part across its edge is cut to it";
     EXPECT_EQ(p.ToImage(290, 190, 50, 50).pixel(0, 0), p.ToImage().pixel(290, 190));
+}
+
+TEST(Picture, GatheredColumnsGiveThePixelsOfTheLinesDrawnOneByOne) {
+    // Runs of column lines as the print side's fills draw them (side by side to the right or to
+    // the left, tall and short, off the picture in part or whole) with changes of colour and
+    // place, other lines, boxes and points between them and looks at the pixels in the middle:
+    // drawn with the columns gathered and drawn plainly, the pictures are the same.
+    constexpr int W = 90, H = 70;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> len(1, 60), pick(0, 9), coord(-30, 110);
+    const Color inks[] = {kRed, kGreen, RGB(0, 0, 200)};
+    for (int round = 0; round < 300; ++round) {
+        struct Step {
+            int kind;   // 0 a column, 1 another line, 2 a box, 3 a point, 4 a look at a pixel
+            float x1, y1, x2, y2;
+            Color color;
+            bool filled = false;
+        };
+        std::vector<Step> steps;
+        float x = float(coord(rng));
+        int dir = pick(rng) < 5 ? 1 : -1;
+        Color ink = inks[0];
+        float top = float(coord(rng)) - 20, length = float(len(rng));
+        for (int i = 0; i < 120; ++i) {
+            const int p = pick(rng);
+            if (p == 0) ink = inks[size_t(pick(rng)) % 3];
+            if (p == 1) dir = -dir;
+            if (p == 2) x += float(pick(rng) - 4);
+            if (p < 7) {
+                // Mostly as a fill's ends move, a pixel or two from column to column.
+                if (round % 2 == 0) {
+                    top += float(pick(rng) / 3 - 1);
+                    length = std::max(1.0f, length + float(pick(rng) / 3 - 1));
+                } else {
+                    top = float(coord(rng)) - 20;
+                    length = float(len(rng));
+                }
+                steps.push_back({0, x, top, x, top + length * (pick(rng) < 8 ? 1.0f : -1.0f), ink});
+                x += float(dir);
+            } else if (p == 7) {
+                steps.push_back({pick(rng) < 5 ? 1 : 2, float(coord(rng)), float(coord(rng)), float(coord(rng)),
+                                 float(coord(rng)), inks[size_t(pick(rng)) % 3], pick(rng) < 5});
+            } else {
+                steps.push_back({pick(rng) < 5 ? 3 : 4, float(coord(rng)), float(coord(rng)), 0, 0, inks[1]});
+            }
+        }
+        PictureBox gathered(W, H), plain(W, H);
+        std::vector<Color> seenGathered, seenPlain;
+        auto run = [&](PictureBox& p, std::vector<Color>& seen) {
+            for (const Step& s : steps) {
+                if (s.kind == 0 || s.kind == 1) p.Line(s.x1, s.y1, s.x2, s.y2, s.color);
+                else if (s.kind == 2) p.Line(s.x1, s.y1, s.x2, s.y2, s.color, true, s.filled);
+                else if (s.kind == 3) p.PSet(s.x1, s.y1, s.color);
+                else seen.push_back(p.Point(s.x1, s.y1));
+            }
+        };
+        {
+            PictureBox::ColumnsGathered gathering(gathered);
+            run(gathered, seenGathered);
+        }
+        run(plain, seenPlain);
+        ASSERT_TRUE(std::equal(plain.Pixels(), plain.Pixels() + W * H, gathered.Pixels())) << "round " << round;
+        ASSERT_EQ(seenGathered, seenPlain) << "round " << round;
+        EXPECT_EQ(gathered.CurrentX, plain.CurrentX);
+        EXPECT_EQ(gathered.CurrentY, plain.CurrentY);
+    }
+    // A look at the pixels while columns are gathered finds them drawn.
+    PictureBox p(10, 10);
+    PictureBox::ColumnsGathered gathering(p);
+    for (int x = 2; x < 8; ++x) p.Line(float(x), 1, float(x), 8, kRed);
+    EXPECT_EQ(p.Pixels()[5 * 10 + 4], kRed);
+    EXPECT_EQ(p.ToImage().pixelColor(7, 8), QColor(255, 0, 0));
 }
 
 TEST(Picture, DeviceContextStartsWithThePicturesOwnColours) {
