@@ -142,7 +142,7 @@ struct PictureBox::Impl {
                 const int32_t yy = int32_t(y);
                 for (size_t i = 0; i < size_t(n); ++i) {
                     const uint32_t was = row[i];
-                    row[i] = (tops[i] <= yy) & (yy <= bottoms[i]) ? ink : was;
+                    row[i] = (int(tops[i] <= yy) & int(yy <= bottoms[i])) != 0 ? ink : was;
                 }
             }
         }
