@@ -757,8 +757,10 @@ void PICFORM::tbView_ButtonClick(const std::string& key) {
         PageSheetNo = kPageSlot;
         PageFormShow();
     } else if (key == "Space") {
+        // Hiding the boxes has drawn the page without its guides already; showing them asks for
+        // the guides.
         MarginBoxesShow(pctSpaceTop.box->isHidden());
-        DrawPage();
+        DrawPageWhenChanged();
     } else if (key == "ZoomIn") {
         PreviewZoomStep(0);
     } else if (key == "ZoomOut") {

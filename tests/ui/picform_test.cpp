@@ -612,6 +612,14 @@ TEST_F(PicFormTest, ThePictureCommandDrawsThePageOnceAndTheLayoutStepsOnlyWhenIt
     mark();
     f->MenuClick("mnuRedraw");
     EXPECT_FALSE(marked());
+    // The margin boxes' key: showing them draws the guides, hiding them draws the page once.
+    mark();
+    f->tbKeys["Space"]->trigger();
+    EXPECT_FALSE(marked());
+    const uint64_t hiding = PagePicture().ChangeCount();
+    f->tbKeys["Space"]->trigger();
+    EXPECT_LT(PagePicture().ChangeCount() - hiding, 2 * drawing);
+    EXPECT_FALSE(PictureWindow().MarginBoxesVisible);
 }
 
 TEST_F(PicFormTest, PicturesOfTheWindowAreSavedForAPersonToLookAt) {
