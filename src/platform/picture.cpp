@@ -232,16 +232,12 @@ void PictureBox::Cls() {
 void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool box, bool filled) {
     const int64_t ax = WholePixel(ToPixelsX(x1)), ay = WholePixel(ToPixelsY(y1));
     const int64_t bx = WholePixel(ToPixelsX(x2)), by = WholePixel(ToPixelsY(y2));
-    RasterDC& dc = d_->dc;
     color &= 0xFFFFFF;
-    if (!box && ax == bx && d_->Gather(ax, ay, by, color)) {
-        CurrentX = x2;
-        CurrentY = y2;
-        Touch();
-        return;
-    }
-    d_->FlushColumns();
-    if (box) {
+    if (!box) {
+        DrawLine(ax, ay, bx, by, color);
+    } else {
+        d_->FlushColumns();
+        RasterDC& dc = d_->dc;
         if (filled) {
             dc.RasterFillRect(ax, ay, bx, by, color);
         } else {
@@ -253,7 +249,24 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool 
             // A box of no extent is its one corner pixel.
             if (ax >= 0 && ay >= 0 && ax < d_->width && ay < d_->height) dc.SetPixel(int(ax), int(ay), color);
         }
-    } else if (ax == bx || ay == by) {
+    }
+    CurrentX = x2;
+    CurrentY = y2;
+    Touch();
+}
+
+void PictureBox::PixelLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color) {
+    DrawLine(x1, y1, x2, y2, color & 0xFFFFFF);
+    CurrentX = float(x2);
+    CurrentY = float(y2);
+    Touch();
+}
+
+void PictureBox::DrawLine(int64_t ax, int64_t ay, int64_t bx, int64_t by, Color color) {
+    if (ax == bx && d_->Gather(ax, ay, by, color)) return;
+    d_->FlushColumns();
+    RasterDC& dc = d_->dc;
+    if (ax == bx || ay == by) {
         // Along a row or a column the line is the rectangle one pixel wide between its ends,
         // both included: the fills of the print side draw most of their lines so.
         dc.RasterFillRect(ax, ay, bx, by, color);
@@ -262,9 +275,6 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool 
         // Unlike LineTo, the picture's line paints its end point.
         if (bx >= 0 && by >= 0 && bx < d_->width && by < d_->height) dc.SetPixel(int(bx), int(by), color);
     }
-    CurrentX = x2;
-    CurrentY = y2;
-    Touch();
 }
 
 void PictureBox::PSet(float x, float y, Color color) {

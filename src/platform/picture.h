@@ -61,6 +61,9 @@ public:
     // (x2,y2), so the next Line or Print starts where this one ended.
     void Line(float x1, float y1, float x2, float y2, Color color, bool box = false, bool filled = false);
     void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor); }
+    // The same line between two whole pixels, whatever the scale mode; CurrentX and CurrentY
+    // move to its end in pixels (as Line in pixels with whole ends does).
+    void PixelLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color);
     void PSet(float x, float y, Color color);
     // Colour at (x, y), or -1 (as 0xFFFFFFFF) outside the picture.
     Color Point(float x, float y) const;
@@ -134,6 +137,8 @@ public:
 
 private:
     void Touch();
+    // The pixels of a line (not a box) between whole pixels, both ends included.
+    void DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color);
     struct Impl;
     std::unique_ptr<Impl> d_;
     Color backColor_ = 0xFFFFFF;
