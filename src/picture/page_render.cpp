@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "catalogue/colors.h"
+#include "catalogue/part_size.h"
 #include "picture/picture_history.h"
 #include "picture/picture_state.h"
 #include "picture/picture_window.h"
@@ -17,8 +19,6 @@
 #include "platform/printer.h"
 #include "platform/printer_page.h"
 #include "platform/screen.h"
-#include "catalogue/colors.h"
-#include "catalogue/part_size.h"
 #include "print/part_print.h"
 
 namespace {
@@ -234,8 +234,9 @@ std::string ScreenPageFrom(const PictureBox& picture, int slot) {
     for (float v : {s.CourseScale, s.CourseWidth, s.CourseHeight, s.BlankTop, s.BlankUnder, s.BlankLeft, s.BlankRight,
                     s.BlankHeader, s.BlankFooter, PrintScale, PreviewZoom})
         Put(out, v);
-    for (int v : {s.PrintOutHPosition, s.PrintOutVPosition, s.HeaderNumber, s.FooterNumber, s.PaperSize,
-                  s.PaperWidth, s.PaperHeight, s.PrinterOrientation, ScreenTwipsX, ScreenTwipsY, picture.PixelWidth(), picture.PixelHeight()})
+    for (int v : {s.PrintOutHPosition, s.PrintOutVPosition, s.HeaderNumber, s.FooterNumber, s.PaperSize, s.PaperWidth,
+                  s.PaperHeight, s.PrinterOrientation, ScreenTwipsX, ScreenTwipsY, picture.PixelWidth(),
+                  picture.PixelHeight()})
         Put(out, v);
     for (const std::string* t : {&s.HeaderLeft, &s.HeaderCenter, &s.HeaderRight, &s.FooterLeft, &s.FooterCenter,
                                  &s.FooterRight, &s.CourseTitle, &s.CourseMaker})
