@@ -8,6 +8,7 @@
 #include "platform/msgbox.h"
 #include "platform/screen.h"
 #include "platform/program_folders.h"
+#include "platform/temp_folder.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -23,5 +24,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The picture files the page cases made live in the run's own folder.
+    ProgramTempFolderRemove();
     return 0;
 }

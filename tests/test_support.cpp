@@ -9,6 +9,7 @@
 
 #include "platform/common_dialogs.h"
 #include "platform/msgbox.h"
+#include "platform/picture.h"
 #include "platform/screen.h"
 
 namespace korvan_test {
@@ -76,6 +77,21 @@ std::string FixtureDir() { return KORVAN_TEST_DATA_DIR; }
 std::string OutputDir() {
     std::filesystem::create_directories(KORVAN_OUTPUT_DIR);
     return KORVAN_OUTPUT_DIR;
+}
+
+uint64_t PictureHash(const PictureBox& picture) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint32_t v) {
+        for (int b = 0; b < 4; ++b) {
+            h ^= (v >> (8 * b)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    mix(uint32_t(picture.PixelWidth()));
+    mix(uint32_t(picture.PixelHeight()));
+    const size_t n = size_t(picture.PixelWidth()) * size_t(picture.PixelHeight());
+    for (size_t i = 0; i < n; ++i) mix(picture.Pixels()[i]);
+    return h;
 }
 
 bool MakeSparseFile(const std::string& path, unsigned long long size) {

@@ -1,10 +1,13 @@
 #pragma once
 // Helpers shared by the test programs.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/msgbox.h"
+
+class PictureBox;
 
 namespace korvan_test {
 
@@ -63,6 +66,10 @@ private:
 std::string DataDir();
 std::string FixtureDir();
 std::string OutputDir();
+
+// FNV-1a over a picture's size and every pixel (0x00BBGGRR, four bytes each, lowest first): the
+// whole-image references compare it.
+uint64_t PictureHash(const PictureBox& picture);
 
 // Makes a sparse file of the given size (no block of it written): a huge file that costs no disk.
 bool MakeSparseFile(const std::string& path, unsigned long long size);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
+#include "catalogue/colors.h"
+#include "catalogue/part_size.h"
 #include "picture/picture_history.h"
 #include "picture/picture_state.h"
 #include "picture/picture_window.h"
@@ -103,7 +106,9 @@ double PicturePageTarget::HeightTwips() const {
     return InTwips(picture_, [](PictureBox& p) { return p.ScaleHeight(); });
 }
 void PicturePageTarget::Clear() {
-    picture_.SetBackColor(0xFFFFFF);
+    // The page's ground is white; a picture already on white is cleared once, not twice.
+    constexpr Color kWhite = 0xFFFFFF;
+    if (picture_.BackColor() != kWhite) picture_.SetBackColor(kWhite);
     picture_.Cls();
 }
 
@@ -209,6 +214,89 @@ void PaperViewSize() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// What the page picture shows
+
+namespace {
+
+template <typename T>
+void Put(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+void PutText(std::string& out, const std::string& text) {
+    Put(out, text.size());
+    out += text;
+}
+void PutFont(std::string& out, const TemplateFont& font) {
+    PutText(out, font.name);
+    Put(out, font.size);
+    Put(out, font.bold);
+    Put(out, font.italic);
+}
+
+// Everything a screen drawing of slot on picture is drawn from, as one text: the slot's course
+// and page settings, the window's zoom, print scale, keys and margin boxes, the screen's twips,
+// the part sizes and colours, the picture's size and font, the default band fonts and, while a
+// band can show, the date and time its field codes give.
+std::string ScreenPageFrom(const PictureBox& picture, int slot) {
+    const Sheet& s = Slot(slot);
+    std::string out;
+    out.reserve(24 * kMaxParts + 1024);
+    const int count = ChainCount(s);
+    Put(out, count);
+    for (int i = 0; i < count; ++i) PutText(out, s.CourseParts[static_cast<size_t>(i)]);
+    for (float v : {s.CourseScale, s.CourseWidth, s.CourseHeight, s.BlankTop, s.BlankUnder, s.BlankLeft, s.BlankRight,
+                    s.BlankHeader, s.BlankFooter, PrintScale, PreviewZoom})
+        Put(out, v);
+    for (int v : {s.PrintOutHPosition, s.PrintOutVPosition, s.HeaderNumber, s.FooterNumber, s.PaperSize, s.PaperWidth,
+                  s.PaperHeight, s.PrinterOrientation, ScreenTwipsX, ScreenTwipsY, picture.PixelWidth(),
+                  picture.PixelHeight()})
+        Put(out, v);
+    for (const std::string* t : {&s.HeaderLeft, &s.HeaderCenter, &s.HeaderRight, &s.FooterLeft, &s.FooterCenter,
+                                 &s.FooterRight, &s.CourseTitle, &s.CourseMaker})
+        PutText(out, *t);
+    const bool header = Pressed("Header"), footer = Pressed("Footer");
+    for (bool v : {Pressed("Color1"), header, footer, PictureWindow().MarginBoxesVisible}) Put(out, v);
+    Put(out, PartsSize);
+    Put(out, PartsColor);
+    Put(out, picture.ForeColor);
+    PutFont(out, FontOf(picture));
+    PutFont(out, BandDefaultFont("H"));
+    PutFont(out, BandDefaultFont("F"));
+    if ((header && s.HeaderNumber != 0) || (footer && s.FooterNumber != 0)) {
+        const double now = ClockNow();
+        PutText(out, LongDateText(now));
+        PutText(out, LongTimeText(now));
+    }
+    return out;
+}
+
+// The last screen drawing of slot 10 on the page picture: what it was drawn from, and the
+// picture's count of changes right after it.
+struct PageShown {
+    bool drawn = false;
+    std::string from;
+    uint64_t changes = 0;
+};
+PageShown& Shown() {
+    static PageShown shown;
+    return shown;
+}
+
+}  // namespace
+
+bool PagePictureShowsPage() {
+    const PageShown& shown = Shown();
+    PictureBox& page = PagePicture();
+    return shown.drawn && shown.changes == page.ChangeCount() && shown.from == ScreenPageFrom(page, kPageSlot);
+}
+
+bool PagePictureRefresh() {
+    if (PagePictureShowsPage()) return false;
+    PagePictureDraw(PagePicture(), 1, 0, "", kPageSlot);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The render
 
 const std::string& PageOutputError() { return g_outputError; }
@@ -218,8 +306,18 @@ bool PagePictureDraw(PictureBox& target, int screenFlag, int output, const std::
         g_outputError = output == 1 || output == 2 ? kPageTooLargeText : "";
         return g_outputError.empty();
     }
+    // A drawing of the page the window shows is kept in mind with what it was drawn from (read
+    // before the drawing: what changes while it lets events run is not in it).
+    const bool shownPage = &target == &PagePicture() && screenFlag != 0 && slot == kPageSlot;
+    std::string from;
+    if (shownPage) {
+        Shown().drawn = false;
+        from = ScreenPageFrom(target, slot);
+    }
     PicturePageTarget page(target);
-    return PagePictureDraw(page, screenFlag, output, path, slot);
+    const bool ok = PagePictureDraw(page, screenFlag, output, path, slot);
+    if (shownPage) Shown() = {true, std::move(from), target.ChangeCount()};
+    return ok;
 }
 
 bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::string& path, int slot) {
@@ -229,6 +327,10 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
     LetPendingEventsRun();
     const Sheet& sheet = Slot(slot);
     const bool screen = screenFlag != 0;
+    // The page picture's view repaints once, for the whole page, before the events run again.
+    auto* onPicture = dynamic_cast<PicturePageTarget*>(&target);
+    std::optional<PictureBox::ChangesHeld> held;
+    if (onPicture) held.emplace(onPicture->Picture());
 
     double s = double(PrintScale) * sheet.CourseScale;
     int pageW = 0, pageH = 0;
@@ -251,11 +353,16 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
     const int count = ChainCount(sheet);
     int highest = 0;
     for (int i = 0; i < count; ++i) highest = std::max(highest, TierOf(sheet.CourseParts[static_cast<size_t>(i)]));
-    for (int t = 0; t <= highest; ++t) {
-        for (int i = 0; i < count; ++i) {
-            const std::string& record = sheet.CourseParts[static_cast<size_t>(i)];
-            if (TierOf(record) != t) continue;
-            PartPrintDraw(target.Parts(), screenFlag, record, float(x0), float(y0), float(s), colorSet);
+    {
+        // On the page picture the column fills of the parts are written row by row.
+        std::optional<PictureBox::ColumnsGathered> gathered;
+        if (onPicture) gathered.emplace(onPicture->Picture());
+        for (int t = 0; t <= highest; ++t) {
+            for (int i = 0; i < count; ++i) {
+                const std::string& record = sheet.CourseParts[static_cast<size_t>(i)];
+                if (TierOf(record) != t) continue;
+                PartPrintDraw(target.Parts(), screenFlag, record, float(x0), float(y0), float(s), colorSet);
+            }
         }
     }
 
@@ -274,7 +381,6 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
     bool outputOk = true;
     if (output == 1 || output == 2) {
         // The picture window's page picture, as it stands now: parts and masks only.
-        auto* onPicture = dynamic_cast<PicturePageTarget*>(&target);
         PictureBox& source = onPicture ? onPicture->Picture() : PagePicture();
         if (output == 1) {
             const TextFileResult saved = PictureBitmapSave(source, path);
@@ -306,6 +412,7 @@ bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::
         target.Line(0, T, W, T, kPageGuideColor);
         target.Line(0, H - U, W, H - U, kPageGuideColor);
     }
+    held.reset();
     LetPendingEventsRun();
     return outputOk;
 }

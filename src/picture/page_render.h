@@ -125,6 +125,13 @@ void PaperViewSize();
 bool PagePictureDraw(PictureBox& target, int screenFlag, int output, const std::string& path, int slot);
 // The same on any page target (the printer's page has no output).
 bool PagePictureDraw(PageTarget& target, int screenFlag, int output, const std::string& path, int slot);
+// True when the page picture shows the page as a screen drawing of slot 10 would draw it now:
+// it was drawn so, nothing it is drawn from changed since, and nothing else drew on it.
+bool PagePictureShowsPage();
+// Draws the page picture of slot 10 on screen (as PagePictureDraw(PagePicture(), 1, 0, "",
+// kPageSlot)) unless it already shows that page; the picture window's layout steps draw
+// through it. True when it drew.
+bool PagePictureRefresh();
 // The reason the last output failed ("" when it did not).
 const std::string& PageOutputError();
 

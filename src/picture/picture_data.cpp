@@ -246,6 +246,9 @@ bool PictureDataWrite(const std::string& path, int n, bool newEntry) {
         return false;
     }
     if (newEntry) {
+        // The history box's first use loads the window, so the picture is shown with the keys
+        // the window starts from.
+        PictureWindowLoad();
         PictureHistory& history = PictureHistoryModel();
         history.AddNewest(PictureTitle(sheet.Caption, now), PictureLinkEntry(PictureFileCount, n, true),
                           sheet.SheetSerial);

@@ -43,6 +43,10 @@ void PictureWindowChanged() {
     if (State().ChangedHandler) State().ChangedHandler();
 }
 
+void PictureWindowLoad() {
+    if (State().LoadHandler) State().LoadHandler();
+}
+
 void PositionKeysSet(const char* group, int value) {
     if (value < 0 || value > 2) return;
     for (int i = 0; i <= 2; ++i) State().tlbPaint.Buttons(std::string(group) + std::to_string(i)).Value = i == value ? 1 : 0;

@@ -25,6 +25,9 @@ struct PictureWindowState {
     // history, and lays its scroll bars out for the page picture (PictureScrollLayout).
     std::function<void()> ChangedHandler;
     std::function<void()> ScrollLayoutHandler;
+    // Installed by the program's windows for the whole run: loads the picture window when it is
+    // not loaded, as the first use of its controls does.
+    std::function<void()> LoadHandler;
 };
 
 PictureWindowState& PictureWindow();
@@ -32,6 +35,9 @@ PictureWindowState& PictureWindow();
 PictureBox& PagePicture();
 // Tells the picture window that the state or the history changed.
 void PictureWindowChanged();
+// The first use of the picture window's controls: loads the window when it is not loaded (with
+// no window installed, nothing).
+void PictureWindowLoad();
 
 // Presses one key of a group of three ("L", "T") and raises the other two; another value leaves
 // the three as they are.

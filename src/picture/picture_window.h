@@ -16,6 +16,8 @@ extern int PageSheetNo;
 void ViewToolBarImageSet();
 // Shows the picture window, modeless.
 void PictureFormShow();
+// Loads the picture window, not shown, when it is not loaded.
+void PictureFormLoad();
 // True while the picture window is open; its status text shown again from slot 10.
 bool PictureFormOpen();
 void PictureStatusShow();

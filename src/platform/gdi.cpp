@@ -816,10 +816,77 @@ void RasterDC::RasterFillRect(int64_t x0, int64_t y0, int64_t x1, int64_t y1, Co
     y0 = std::max<int64_t>(y0, 0);
     x1 = std::min<int64_t>(x1, int64_t(width_) - 1);
     y1 = std::min<int64_t>(y1, int64_t(height_) - 1);
+    const uint32_t c = color & 0xFFFFFF;
+    if (x0 == x1 && y0 <= y1) {
+        // One column (the fills of the print side draw many): a step of a row per pixel.
+        uint32_t* p = pixels_ + size_t(y0) * size_t(width_) + size_t(x0);
+        const uint32_t* const last = pixels_ + size_t(y1) * size_t(width_) + size_t(x0);
+        for (;; p += width_) {
+            *p = c;
+            if (p == last) break;
+        }
+        return;
+    }
     for (int64_t y = y0; y <= y1; ++y) {
         uint32_t* row = pixels_ + size_t(y) * size_t(width_);
-        for (int64_t x = x0; x <= x1; ++x) row[x] = color & 0xFFFFFF;
+        for (int64_t x = x0; x <= x1; ++x) row[x] = c;
     }
+}
+
+// The arc of RasterEllipse between two angles (radians from 3 o'clock, counter-clockwise on the
+// screen), with the same pixels, traced by RasterArcBetweenRays over its own stretch of the
+// ellipse: the rays are the angles' directions. The angle test takes a pixel up to 1e-9 radians
+// beyond either end and rounds to about 1e-14; the side tests take the rays' own directions and
+// round to about 1e-15. So a pixel whose direction lies more than 2e-9 radians off both rays
+// gets one answer from both; a pixel within that hair of a ray could get two, and when one lies
+// near where a ray meets the curve the arc is traced whole with the angle test instead. (The
+// curve sectors' angles as held in single precision lie at least 6e-9 off every direction of a
+// pixel on the page's whole-pixel centres.) A pixel exactly on a ray along an axis (the angle 0)
+// is inside for both tests. Spans within a hair of nothing, a half turn or a whole turn are
+// traced whole too.
+void RasterDC::RasterEllipseArc(double cx, double cy, double rx, double ry, double startAngle, double endAngle,
+                                Color color) {
+    auto traced = [&] { RasterEllipse(cx, cy, rx, ry, startAngle, endAngle, false, color); };
+    if (!pixels_ || width_ <= 0 || height_ <= 0) return;
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry) || !(rx > 0) ||
+        !(ry > 0) || !std::isfinite(startAngle) || !std::isfinite(endAngle))
+        return traced();
+    // The range as the angle test holds it.
+    const double a0 = std::fmod(std::fmod(startAngle, kTwoPi) + kTwoPi, kTwoPi);
+    const double span = std::fmod(std::fmod(endAngle - startAngle, kTwoPi) + 2 * kTwoPi, kTwoPi);
+    constexpr double kSpanHair = 1e-6;
+    if (span < kSpanHair || std::fabs(span - kTwoPi / 2) < kSpanHair || span > kTwoPi - kSpanHair) return traced();
+    const double ax = std::cos(a0), ay = std::sin(a0);
+    const double bx = std::cos(a0 + span), by = std::sin(a0 + span);
+
+    // Whether a pixel near where the ray (ux, uy) meets the ellipse lies within the hair of it.
+    // Such a pixel lies on the rounding of the ray's crossing of its row (or of its column, for
+    // a ray nearer the horizontal), so one pixel per row is looked at.
+    const double lo = std::min(rx, ry), hi = std::max(rx, ry);
+    const double reach = 2 * (hi / lo) + 3;
+    constexpr double kHair = 2e-9;
+    auto nearRay = [&](double ux, double uy) {
+        const double s = 1 / std::sqrt((ux / rx) * (ux / rx) + (uy / ry) * (uy / ry));
+        const double qx = cx + ux * s, qy = cy - uy * s;
+        const bool byRows = std::fabs(uy) >= std::fabs(ux);
+        const double q = byRows ? qy : qx;
+        const double limit = double(byRows ? height_ : width_) - 1;
+        const double across = double(byRows ? width_ : height_) - 1;
+        const bool axisRay = ux == 0 || uy == 0;
+        for (double w = std::max(std::ceil(q - reach), 0.0); w <= std::min(std::floor(q + reach), limit); w += 1) {
+            const double o = byRows ? cx + (cy - w) / uy * ux : cy - (w - cx) / ux * uy;
+            const double k = std::round(o);
+            if (!(std::fabs(o - k) <= 0.01) || k < 0 || k > across) continue;
+            const double vx = (byRows ? k : w) - cx, vy = -((byRows ? w : k) - cy);
+            if (ux * vx + uy * vy <= 0) continue;
+            const double side = ux * vy - uy * vx;
+            if (side == 0 && axisRay) continue;
+            if (side * side <= kHair * kHair * (vx * vx + vy * vy)) return true;
+        }
+        return false;
+    };
+    if (nearRay(ax, ay) || nearRay(bx, by)) return traced();
+    if (!RasterArcBetweenRays(cx, cy, rx, ry, ax, ay, bx, by, color)) traced();
 }
 
 // ---------------------------------------------------------------------------------------------

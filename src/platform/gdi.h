@@ -111,6 +111,10 @@ public:
     // screen from startAngle to endAngle (radians from 3 o'clock), or whole.
     void RasterEllipse(double cx, double cy, double rx, double ry, double startAngle, double endAngle,
                        bool whole, Color color);
+    // The same arc (not whole) with the same pixels, found without an angle per pixel where the
+    // side tests of RasterArcBetweenRays give the angle test's answer.
+    void RasterEllipseArc(double cx, double cy, double rx, double ry, double startAngle, double endAngle,
+                          Color color);
     // The inside of that ellipse, outline included.
     void RasterFillEllipse(double cx, double cy, double rx, double ry, Color color);
     // Every pixel of the rectangle between two corners, both included.

@@ -24,7 +24,13 @@ int ClampSide(int v) { return std::clamp(v, 1, kPictureMaxSide); }
 int64_t WholePixel(float v) {
     if (std::isnan(v)) return INT64_MIN / 4;
     const double d = std::clamp(double(v), -1e12, 1e12);
-    return std::llround(d);
+    // llround without the library call (every line of a page takes four): the whole part, and
+    // a step away from zero when what is left over (exact at this size) is a half or more.
+    int64_t whole = static_cast<int64_t>(d);
+    const double rest = d - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    else if (rest <= -0.5) --whole;
+    return whole;
 }
 
 double TwipsX() {
@@ -77,6 +83,72 @@ struct PictureBox::Impl {
 
     void Bind() { dc.Retarget(pixels.data(), width, height); }
 
+    // Lines along a column gathered while a ColumnsGathered lives: side by side (each one
+    // column right of the last, or each one left), in one colour, each cut to the picture.
+    struct Column {
+        int64_t x, top, bottom;
+    };
+    int gathering = 0;
+    std::vector<Column> columns;
+    Color columnColor = 0;
+    int columnStep = 0;   // +1 or -1 once two are gathered
+    std::vector<int32_t> tops, bottoms;   // room for the drawing of the gathered columns
+
+    // Takes the column line (x, y0)-(x, y1) into the gathering; false when nothing gathers.
+    bool Gather(int64_t x, int64_t y0, int64_t y1, Color color) {
+        if (gathering == 0) return false;
+        const int64_t top = std::max<int64_t>(std::min(y0, y1), 0);
+        const int64_t bottom = std::min<int64_t>(std::max(y0, y1), height - 1);
+        if (x < 0 || x >= width || top > bottom) return true;   // nothing of it on the picture
+        if (!columns.empty()) {
+            const int64_t step = x - columns.back().x;
+            const bool beside = columns.size() == 1 ? (step == 1 || step == -1) : step == columnStep;
+            if (color != columnColor || !beside) FlushColumns();
+            else if (columns.size() == 1) columnStep = int(step);
+        }
+        columnColor = color;
+        columns.push_back({x, top, bottom});
+        return true;
+    }
+
+    // Draws the gathered columns. In one colour on distinct columns no pixel is written twice,
+    // so writing them row by row (one pass along each row of their box, rather than one step of
+    // a row per pixel) gives the pixels of drawing them one after the other.
+    void FlushColumns() {
+        if (columns.empty()) return;
+        if (columnStep < 0) std::reverse(columns.begin(), columns.end());
+        int64_t top = columns.front().top, bottom = columns.front().bottom, count = 0;
+        for (const Column& c : columns) {
+            top = std::min(top, c.top);
+            bottom = std::max(bottom, c.bottom);
+            count += c.bottom - c.top + 1;
+        }
+        const int64_t n = int64_t(columns.size());
+        if (n < 4 || (bottom - top + 1) * n > 4 * count) {
+            // Few, or scattered over a box much larger than themselves: one at a time.
+            for (const Column& c : columns) dc.RasterFillRect(c.x, c.top, c.x, c.bottom, columnColor);
+        } else {
+            tops.resize(static_cast<size_t>(n));
+            bottoms.resize(static_cast<size_t>(n));
+            for (size_t i = 0; i < size_t(n); ++i) {
+                tops[i] = int32_t(columns[i].top);
+                bottoms[i] = int32_t(columns[i].bottom);
+            }
+            const uint32_t ink = columnColor & 0xFFFFFF;
+            const int64_t left = columns.front().x;
+            for (int64_t y = top; y <= bottom; ++y) {
+                uint32_t* row = pixels.data() + size_t(y) * size_t(width) + size_t(left);
+                const int32_t yy = int32_t(y);
+                for (size_t i = 0; i < size_t(n); ++i) {
+                    const uint32_t was = row[i];
+                    row[i] = (int(tops[i] <= yy) & int(yy <= bottoms[i])) != 0 ? ink : was;
+                }
+            }
+        }
+        columns.clear();
+        columnStep = 0;
+    }
+
     // An image over the buffer, its resolution that of the screen, so that a font of a given
     // point size covers as many pixels as it does on the screen the picture is shown on.
     QImage Wrap() {
@@ -120,6 +192,7 @@ PictureBox::~PictureBox() {
 }
 
 bool PictureBox::Resize(int widthPixels, int heightPixels) {
+    d_->FlushColumns();
     const int w = ClampSide(widthPixels), h = ClampSide(heightPixels);
     if (w == d_->width && h == d_->height) return true;
     std::vector<uint32_t> next;
@@ -145,6 +218,7 @@ float PictureBox::ScaleWidth() const { return FromPixelsX(float(d_->width)); }
 float PictureBox::ScaleHeight() const { return FromPixelsY(float(d_->height)); }
 
 void PictureBox::SetBackColor(Color c) {
+    d_->FlushColumns();
     backColor_ = c & 0xFFFFFF;
     std::fill(d_->pixels.begin(), d_->pixels.end(), backColor_);
     Touch();
@@ -153,6 +227,7 @@ void PictureBox::SetBackColor(Color c) {
 QFont PictureBox::CurrentFont() const { return MakeFont(FontName, FontSize, FontBold, FontItalic, FontUnderline); }
 
 void PictureBox::Cls() {
+    d_->FlushColumns();
     std::fill(d_->pixels.begin(), d_->pixels.end(), backColor_);
     CurrentX = 0;
     CurrentY = 0;
@@ -162,9 +237,12 @@ void PictureBox::Cls() {
 void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool box, bool filled) {
     const int64_t ax = WholePixel(ToPixelsX(x1)), ay = WholePixel(ToPixelsY(y1));
     const int64_t bx = WholePixel(ToPixelsX(x2)), by = WholePixel(ToPixelsY(y2));
-    RasterDC& dc = d_->dc;
     color &= 0xFFFFFF;
-    if (box) {
+    if (!box) {
+        DrawLine(ax, ay, bx, by, color);
+    } else {
+        d_->FlushColumns();
+        RasterDC& dc = d_->dc;
         if (filled) {
             dc.RasterFillRect(ax, ay, bx, by, color);
         } else {
@@ -176,17 +254,36 @@ void PictureBox::Line(float x1, float y1, float x2, float y2, Color color, bool 
             // A box of no extent is its one corner pixel.
             if (ax >= 0 && ay >= 0 && ax < d_->width && ay < d_->height) dc.SetPixel(int(ax), int(ay), color);
         }
-    } else {
-        dc.RasterLine(ax, ay, bx, by, color);
-        // Unlike LineTo, the picture's line paints its end point.
-        if (bx >= 0 && by >= 0 && bx < d_->width && by < d_->height) dc.SetPixel(int(bx), int(by), color);
     }
     CurrentX = x2;
     CurrentY = y2;
     Touch();
 }
 
+void PictureBox::PixelLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color) {
+    DrawLine(x1, y1, x2, y2, color & 0xFFFFFF);
+    CurrentX = float(x2);
+    CurrentY = float(y2);
+    Touch();
+}
+
+void PictureBox::DrawLine(int64_t ax, int64_t ay, int64_t bx, int64_t by, Color color) {
+    if (ax == bx && d_->Gather(ax, ay, by, color)) return;
+    d_->FlushColumns();
+    RasterDC& dc = d_->dc;
+    if (ax == bx || ay == by) {
+        // Along a row or a column the line is the rectangle one pixel wide between its ends,
+        // both included: the fills of the print side draw most of their lines so.
+        dc.RasterFillRect(ax, ay, bx, by, color);
+    } else {
+        dc.RasterLine(ax, ay, bx, by, color);
+        // Unlike LineTo, the picture's line paints its end point.
+        if (bx >= 0 && by >= 0 && bx < d_->width && by < d_->height) dc.SetPixel(int(bx), int(by), color);
+    }
+}
+
 void PictureBox::PSet(float x, float y, Color color) {
+    d_->FlushColumns();
     const int64_t px = WholePixel(ToPixelsX(x)), py = WholePixel(ToPixelsY(y));
     if (px >= 0 && py >= 0 && px < d_->width && py < d_->height) d_->dc.SetPixel(int(px), int(py), color);
     CurrentX = x;
@@ -195,6 +292,7 @@ void PictureBox::PSet(float x, float y, Color color) {
 }
 
 Color PictureBox::Point(float x, float y) const {
+    d_->FlushColumns();
     const int64_t px = WholePixel(ToPixelsX(x)), py = WholePixel(ToPixelsY(y));
     if (px < 0 || py < 0 || px >= d_->width || py >= d_->height) return 0xFFFFFFFF;
     return d_->pixels[size_t(py) * size_t(d_->width) + size_t(px)] & 0xFFFFFF;
@@ -203,6 +301,7 @@ Color PictureBox::Point(float x, float y) const {
 // A negative angle also draws the radius from the centre to that end of the arc, so that an arc
 // with its radii outlines a sector; the arc then runs between the absolute values.
 void PictureBox::Circle(float x, float y, float radius, Color color, double start, double end) {
+    d_->FlushColumns();
     const double cx = ToPixelsX(x), cy = ToPixelsY(y);
     const double r = std::fabs(double(ToPixelsX(radius)));
     // The vertical radius in pixels of the same length (twips per pixel may differ by axis).
@@ -215,7 +314,7 @@ void PictureBox::Circle(float x, float y, float radius, Color color, double star
         dc.RasterEllipse(cx, cy, r, ry, 0, 0, true, color);
     } else {
         const double a0 = std::fabs(start), a1 = std::fabs(end);
-        dc.RasterEllipse(cx, cy, r, ry, a0, a1, false, color);
+        dc.RasterEllipseArc(cx, cy, r, ry, a0, a1, color);
         auto radiusTo = [&](double a) {
             const double ex = cx + r * std::cos(a), ey = cy - ry * std::sin(a);
             dc.RasterLine(WholePixel(float(cx)), WholePixel(float(cy)), WholePixel(float(ex)), WholePixel(float(ey)), color);
@@ -229,6 +328,7 @@ void PictureBox::Circle(float x, float y, float radius, Color color, double star
 }
 
 void PictureBox::Print(const std::string& text) {
+    d_->FlushColumns();
     const QFont font = CurrentFont();
     const std::vector<std::string> lines = SplitLines(text);
     const float startX = CurrentX;
@@ -279,27 +379,36 @@ float PictureBox::TextHeight(const std::string& text) const {
 }
 
 HDC PictureBox::hDC() {
+    d_->FlushColumns();
     UpdateTargetPen(d_->ownPen, ForeColor);
     UpdateTargetBrush(d_->ownBrush, FillStyle != vbFSSolid, FillColor);
     return &d_->dc;
 }
 
-QImage PictureBox::ToImage() const {
-    QImage out(d_->width, d_->height, QImage::Format_RGB32);
+QImage PictureBox::ToImage() const { return ToImage(0, 0, d_->width, d_->height); }
+
+QImage PictureBox::ToImage(int x, int y, int w, int h) const {
+    d_->FlushColumns();
+    const int x0 = int(std::clamp<int64_t>(x, 0, d_->width)), y0 = int(std::clamp<int64_t>(y, 0, d_->height));
+    const int x1 = int(std::clamp<int64_t>(int64_t(x) + std::max(w, 0), 0, d_->width));
+    const int y1 = int(std::clamp<int64_t>(int64_t(y) + std::max(h, 0), 0, d_->height));
+    if (x1 <= x0 || y1 <= y0) return QImage();
+    QImage out(x1 - x0, y1 - y0, QImage::Format_RGB32);
     // An image whose memory could not be had has no rows to write.
     if (out.isNull()) return out;
-    for (int y = 0; y < d_->height; ++y) {
-        const uint32_t* src = d_->pixels.data() + size_t(y) * size_t(d_->width);
-        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < d_->width; ++x) {
-            const uint32_t c = src[x];
-            dst[x] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    for (int row = y0; row < y1; ++row) {
+        const uint32_t* src = d_->pixels.data() + size_t(row) * size_t(d_->width) + size_t(x0);
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(row - y0));
+        for (int i = 0; i < x1 - x0; ++i) {
+            const uint32_t c = src[i];
+            dst[i] = qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
         }
     }
     return out;
 }
 
 void PictureBox::SetImage(const QImage& image) {
+    d_->FlushColumns();
     if (image.isNull()) {
         Cls();
         return;
@@ -319,8 +428,14 @@ void PictureBox::SetImage(const QImage& image) {
     Touch();
 }
 
-uint32_t* PictureBox::Pixels() { return d_->pixels.data(); }
-const uint32_t* PictureBox::Pixels() const { return d_->pixels.data(); }
+uint32_t* PictureBox::Pixels() {
+    d_->FlushColumns();
+    return d_->pixels.data();
+}
+const uint32_t* PictureBox::Pixels() const {
+    d_->FlushColumns();
+    return d_->pixels.data();
+}
 
 void PictureBox::Refresh() { Touch(); }
 
@@ -330,7 +445,26 @@ float PictureBox::FromPixelsX(float px) const { return ScaleMode == vbTwips ? fl
 float PictureBox::FromPixelsY(float px) const { return ScaleMode == vbTwips ? float(px * TwipsY()) : px; }
 
 void PictureBox::Touch() {
+    ++changes_;
+    if (held_ > 0) {
+        heldChange_ = true;
+        return;
+    }
     if (Changed) Changed();
+}
+
+PictureBox::ColumnsGathered::ColumnsGathered(PictureBox& picture) : picture_(picture) { ++picture_.d_->gathering; }
+
+PictureBox::ColumnsGathered::~ColumnsGathered() {
+    if (--picture_.d_->gathering == 0) picture_.d_->FlushColumns();
+}
+
+PictureBox::ChangesHeld::ChangesHeld(PictureBox& picture) : picture_(picture) { ++picture_.held_; }
+
+PictureBox::ChangesHeld::~ChangesHeld() {
+    if (--picture_.held_ > 0 || !picture_.heldChange_) return;
+    picture_.heldChange_ = false;
+    if (picture_.Changed) picture_.Changed();
 }
 
 QColor ToQColor(Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }

@@ -64,6 +64,9 @@ public:
     // (x2,y2), so the next Line or Print starts where this one ended.
     void Line(float x1, float y1, float x2, float y2, Color color, bool box = false, bool filled = false);
     void Line(float x1, float y1, float x2, float y2) { Line(x1, y1, x2, y2, ForeColor); }
+    // The same line between two whole pixels, whatever the scale mode; CurrentX and CurrentY
+    // move to its end in pixels (as Line in pixels with whole ends does).
+    void PixelLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color);
     void PSet(float x, float y, Color color);
     // Colour at (x, y), or -1 (as 0xFFFFFFFF) outside the picture.
     Color Point(float x, float y) const;
@@ -82,6 +85,9 @@ public:
     // Copies the pixels into a QImage (format RGB32); a null image when the copy's memory cannot
     // be had.
     QImage ToImage() const;
+    // The same of the rectangle of w x h pixels from (x, y), cut to the picture (a null image
+    // when nothing of it lies on the picture): a view paints only what is exposed.
+    QImage ToImage(int x, int y, int w, int h) const;
     // Replaces the pixels with an image (scaled to nothing: the picture takes the image's size).
     void SetImage(const QImage& image);
     // Raw pixels, 0x00BBGGRR, row after row.
@@ -92,8 +98,40 @@ public:
     std::function<void()> Changed;
     // Reports a change made through hDC() (whose calls do not report themselves).
     void Refresh();
+    // While a gathering is alive, the picture's lines along a column that run side by side in
+    // one colour (the column fills of the print side) are gathered and drawn row by row: when a
+    // line of another colour or place or any other drawing comes, at every look at the pixels,
+    // and when the last gathering goes. The pixels are those of drawing them one by one.
+    class ColumnsGathered {
+    public:
+        explicit ColumnsGathered(PictureBox& picture);
+        ~ColumnsGathered();
+        ColumnsGathered(const ColumnsGathered&) = delete;
+        ColumnsGathered& operator=(const ColumnsGathered&) = delete;
+
+    private:
+        PictureBox& picture_;
+    };
+
+    // The number of changes of the pixels so far (every change counts, held or not): a picture
+    // whose count has not moved still holds what was drawn on it.
+    uint64_t ChangeCount() const { return changes_; }
+
     // Called when the picture goes, so a widget showing it lets go of it.
     std::function<void()> Destroyed;
+
+    // While a hold is alive the picture's changes are not reported one by one; when the last
+    // hold goes, they are reported once (a drawing of many primitives repaints its view once).
+    class ChangesHeld {
+    public:
+        explicit ChangesHeld(PictureBox& picture);
+        ~ChangesHeld();
+        ChangesHeld(const ChangesHeld&) = delete;
+        ChangesHeld& operator=(const ChangesHeld&) = delete;
+
+    private:
+        PictureBox& picture_;
+    };
 
     // Unit conversion of the current ScaleMode to pixels and back.
     float ToPixelsX(float v) const;
@@ -103,9 +141,14 @@ public:
 
 private:
     void Touch();
+    // The pixels of a line (not a box) between whole pixels, both ends included.
+    void DrawLine(int64_t x1, int64_t y1, int64_t x2, int64_t y2, Color color);
     struct Impl;
     std::unique_ptr<Impl> d_;
     Color backColor_ = 0xFFFFFF;
+    uint64_t changes_ = 0;
+    int held_ = 0;
+    bool heldChange_ = false;
 };
 
 // Colours of the picture layer into Qt and back.

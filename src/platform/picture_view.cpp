@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "platform/picture.h"
@@ -74,11 +75,20 @@ QSize PictureView::sizeHint() const {
     return QSize(picture_->PixelWidth(), picture_->PixelHeight());
 }
 
+// Only the exposed part of the picture is copied out of it, whatever the picture's size; what
+// lies beyond the picture shows its background.
 void PictureView::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const QRect exposed = event->rect();
     const QColor back = picture_ ? ToQColor(picture_->BackColor()) : palette().color(QPalette::Window);
-    p.fillRect(event->rect(), back);
-    if (picture_) p.drawImage(QPoint(0, 0), picture_->ToImage());
+    if (!picture_) {
+        p.fillRect(exposed, back);
+        return;
+    }
+    const QRect shown = exposed & QRect(0, 0, picture_->PixelWidth(), picture_->PixelHeight());
+    for (const QRect& beyond : QRegion(exposed) - QRegion(shown)) p.fillRect(beyond, back);
+    if (!shown.isEmpty())
+        p.drawImage(shown.topLeft(), picture_->ToImage(shown.x(), shown.y(), shown.width(), shown.height()));
 }
 
 namespace {

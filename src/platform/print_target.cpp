@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kFarPixel = 1073741824.0;   // 2^30
-
 bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return FinitePixel(v); });
 }
@@ -37,13 +35,6 @@ float Whole(double v) { return float(DevicePixel(v)); }
 QPoint DevicePoint(double x, double y) { return QPoint(int(DevicePixel(x)), int(DevicePixel(y))); }
 
 }  // namespace
-
-bool FinitePixel(double v) { return std::isfinite(v); }
-
-int64_t DevicePixel(double v) {
-    if (!std::isfinite(v)) return 0;
-    return int64_t(std::floor(std::clamp(v, -kFarPixel, kFarPixel) + 0.5));
-}
 
 PrintTarget::~PrintTarget() = default;
 
@@ -84,8 +75,9 @@ void PicturePrintTarget::Box(double x1, double y1, double x2, double y2, Color c
 
 void PicturePrintTarget::Line(double x1, double y1, double x2, double y2, Color color) {
     if (!AllFinite({x1, y1, x2, y2})) return;
-    PixelScale pixels(picture_);
-    picture_.Line(Whole(x1), Whole(y1), Whole(x2), Whole(y2), color);
+    // The picture's line in pixels between the whole pixels of the ends (as they are held).
+    auto at = [](double v) { return int64_t(Whole(v)); };
+    picture_.PixelLine(at(x1), at(y1), at(x2), at(y2), color);
 }
 
 void PicturePrintTarget::Arc(double x, double y, double r, Color color, double start, double end) {

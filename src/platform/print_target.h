@@ -11,15 +11,24 @@
 // The same rule serves every coordinate and the arc radius. A primitive with a coordinate that
 // is not a finite number draws nothing; values beyond +-2^30 are held there, so the surface
 // clips them like any other point outside it.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "platform/gdi.h"
 
-// The device pixel of a fractional pixel value, by the rule above.
-int64_t DevicePixel(double v);
+// The device pixel of a fractional pixel value, by the rule above (every primitive of every
+// part takes it, so it is written out here: floor without a library call).
+inline int64_t DevicePixel(double v) {
+    constexpr double kFarPixel = 1073741824.0;   // 2^30
+    if (!std::isfinite(v)) return 0;
+    const double w = std::clamp(v, -kFarPixel, kFarPixel) + 0.5;
+    const int64_t whole = static_cast<int64_t>(w);   // toward zero
+    return static_cast<double>(whole) > w ? whole - 1 : whole;
+}
 // False for a value that is not a finite number.
-bool FinitePixel(double v);
+inline bool FinitePixel(double v) { return std::isfinite(v); }
 
 class PrintTarget {
 public:

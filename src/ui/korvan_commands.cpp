@@ -35,6 +35,7 @@
 #include "editing/undo.h"
 #include "editing/selection.h"
 #include "picture/picture_history.h"
+#include "picture/picture_state.h"
 #include "picture/picture_window.h"
 #include "platform/controls.h"
 #include "platform/help.h"
@@ -319,8 +320,9 @@ void KORVAN::tlbMain_ButtonClick(const std::string& key) {
 
 void PictureWindowOpen() {
     if (SheetNo < 0 || SheetNo >= kMaxSheets || !Sheets[static_cast<size_t>(SheetNo)].SheetUsed) return;
-    // The new number, the window's values, the file and its history entry; a picture that cannot
-    // be made has said why and changed nothing.
+    // The new number, the window's values, the file and its history entry (which loads the
+    // window); a picture that cannot be made has said why and changed nothing.
+    PictureWindow().LoadHandler = PictureFormLoad;
     const std::string path = PictureNew(SheetNo);
     if (path.empty()) return;
     ViewToolBarImageSet();

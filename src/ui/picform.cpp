@@ -174,10 +174,12 @@ PICFORM* PictureForm() { return g_form; }
 
 bool PictureFormOpen() { return g_form != nullptr; }
 
+void PictureFormLoad() {
+    if (!g_form) g_form = new PICFORM(KorvanExists() ? static_cast<QWidget*>(KorvanWindow()) : nullptr);
+}
+
 void PictureFormShow() {
-    if (!g_form) {
-        g_form = new PICFORM(KorvanExists() ? static_cast<QWidget*>(KorvanWindow()) : nullptr);
-    }
+    PictureFormLoad();
     g_form->show();
     g_form->raise();
     g_form->activateWindow();
@@ -527,15 +529,18 @@ void PICFORM::Form_Activate() {
     ViewToolBarArrange();
     PositionButtonsSet();
     PaperViewSize();
+    // The layout steps draw the page only when something it is drawn from changed since its
+    // last drawing: the page setup's second drawing, and the first one when the page was drawn
+    // by the command that brought the window up, find the page as it stands.
     PictureWindowState& state = PictureWindow();
     if (!state.FirstLayout) {
         PictureScrollLayout();
-        DrawPage();
+        DrawPageWhenChanged();
     }
     if (PageSetupMode == 2) {
         PaperViewSize();
         PictureScrollLayout();
-        DrawPage();
+        DrawPageWhenChanged();
     }
     ShowState();
 }
@@ -556,7 +561,7 @@ void PICFORM::Timer1_Timer() {
     PictureScrollLayout();
     stbInfo->resize(pctUnderBar->width(), pctUnderBar->height());
     ViewToolFrameDraw();
-    DrawPage();
+    DrawPageWhenChanged();   // a resize of the window leaves the page picture as it is
     ResizePending = false;
 }
 
@@ -595,6 +600,11 @@ double PICFORM::InnerHeight() const { return double(centralWidget()->height()) *
 void PICFORM::DrawPage() {
     pctPaper->resize(PagePicture().PixelWidth(), PagePicture().PixelHeight());
     PagePictureDraw(PagePicture(), 1, 0, "", kPageSlot);
+}
+
+void PICFORM::DrawPageWhenChanged() {
+    pctPaper->resize(PagePicture().PixelWidth(), PagePicture().PixelHeight());
+    PagePictureRefresh();
 }
 
 void PICFORM::PictureScrollLayout() {
@@ -759,8 +769,10 @@ void PICFORM::tbView_ButtonClick(const std::string& key) {
         PageSheetNo = kPageSlot;
         PageFormShow();
     } else if (key == "Space") {
+        // Hiding the boxes has drawn the page without its guides already; showing them asks for
+        // the guides.
         MarginBoxesShow(pctSpaceTop.box->isHidden());
-        DrawPage();
+        DrawPageWhenChanged();
     } else if (key == "ZoomIn") {
         PreviewZoomStep(0);
     } else if (key == "ZoomOut") {

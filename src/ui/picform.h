@@ -48,6 +48,8 @@ public:
     void PositionButtonsSet();
     void PictureSave();
     void DrawPage();
+    // The page drawn unless the page picture already shows it as it stands (the layout steps).
+    void DrawPageWhenChanged();
 
     // The floating bars.
     void ViewToolBarArrange();

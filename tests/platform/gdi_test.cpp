@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <iomanip>
 #include <random>
 #include <cmath>
 #include <string>
@@ -466,4 +467,53 @@ TEST(GdiRaster, ArcsGiveThePixelsOfTheAngleTestOnEveryPixel) {
                               << " " << xe << "," << ye;
     }
     EXPECT_GT(drawn, 10000);
+}
+
+TEST(GdiRaster, ArcsBetweenAnglesGiveThePixelsOfTheAngleTestOnEveryPixel) {
+    // The arcs the print side draws, given by two angles, traced over their own stretch against
+    // the ellipse traced whole with the angle of every pixel tested: the eight curve sectors with
+    // their angles as held in single precision at many radii and places, random angles (beyond a
+    // turn and negative too) on circles and ellipses at whole and fractional centres, many of
+    // them running off the buffer, and angles within a hair of the direction of a pixel on the
+    // curve, where a side test and the angle test could part.
+    constexpr int W = 160, H = 120;
+    int differing = 0, drawn = 0;
+    auto compare = [&](double cx, double cy, double rx, double ry, double a0, double a1) {
+        std::vector<uint32_t> fast(W * H, kWhite), slow(W * H, kWhite);
+        RasterDC a(fast.data(), W, H), b(slow.data(), W, H);
+        a.RasterEllipseArc(cx, cy, rx, ry, a0, a1, 0);
+        b.RasterEllipse(cx, cy, rx, ry, a0, a1, false, 0);
+        differing += fast != slow;
+        for (uint32_t p : fast) drawn += p == 0;
+        EXPECT_EQ(fast, slow) << std::setprecision(17) << "centre " << cx << "," << cy << " radii " << rx << "," << ry
+                              << " angles " << a0 << " " << a1;
+    };
+    const double sector[9] = {0.0f, 0.7853982f, 1.5707964f, float(2.35619455575943), 3.1415927f,
+                              float(3.9269909262657166), float(4.71238911151886), float(5.497787296772003), 6.2831855f};
+    for (int d = 0; d < 8 && differing == 0; ++d)
+        for (const auto& [x, y] : {std::pair{80, 60}, std::pair{0, 0}, std::pair{-40, 150}, std::pair{159, 7}})
+            for (int r = 1; r <= 300; r += 7) compare(x, y, r, r, sector[d], sector[d + 1]);
+
+    std::mt19937 rng(2025);
+    std::uniform_real_distribution<double> place(-120, 280), angle(-10, 10), unit(0, 1);
+    std::uniform_int_distribution<int> size(1, 400), pick(0, 3);
+    for (int n = 0; n < 4000 && differing == 0; ++n) {
+        double cx = std::round(place(rng)), cy = std::round(place(rng));
+        if (pick(rng) == 0) cx += 0.5;
+        if (pick(rng) == 0) cy += unit(rng);
+        const double rx = size(rng) / 2.0, ry = pick(rng) == 0 ? size(rng) / 2.0 : rx;
+        compare(cx, cy, rx, ry, angle(rng), angle(rng));
+    }
+
+    // A pixel on the circle exactly, an angle at or within a hair of its direction.
+    const int lattice[][2] = {{37, 0}, {25, 25}, {40, 3}, {-17, 29}, {-33, -33}, {12, -35}, {0, 41}};
+    const double hairs[] = {0, 5e-10, -5e-10, 1e-9, -1e-9, 1.5e-9, -1.5e-9, 2.5e-9, -2.5e-9, 5e-9, -5e-9, 1e-8, -1e-8};
+    for (const auto& v : lattice)
+        for (double hair : hairs) {
+            const double r = std::hypot(v[0], v[1]), theta = std::atan2(v[1], v[0]) + hair;
+            compare(80, 60, r, r, theta, theta + 0.9);
+            compare(80, 60, r, r, theta - 2.5, theta);
+            compare(80, 60, r, r, theta, theta + 4);   // more than a half turn
+        }
+    EXPECT_GT(drawn, 100000);
 }

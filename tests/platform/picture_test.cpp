@@ -2,7 +2,11 @@
 
 #include <QFontInfo>
 #include <QImage>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <random>
+#include <vector>
 
 #include "platform/fonts.h"
 #include "platform/picture.h"
@@ -95,6 +99,31 @@ TEST(Picture, CircleAndArcs) {
     EXPECT_EQ(p.Point(27, 20), kWhite);
 }
 
+TEST(Picture, ArcsInTwipsOnAScreenOfUnequalTwipsAreThePixelsOfTheAngleTest) {
+    // 15 twips per pixel across and 12 down make every circle of the picture an ellipse; its
+    // arcs are the pixels of the ellipse traced whole with every pixel's angle tested.
+    SetScreenTwips(15, 12);
+    PictureBox p(160, 120);
+    p.ScaleMode = vbTwips;
+    const struct {
+        float x, y, radius;
+        double start, end;
+    } arcs[] = {{1200, 900, 600, 0, 0.7853982f},           {1207, 893, 1500, 0.3, 2.9},
+                {900, 600, 1234, 5.497787296772003, 6.2831855f}, {-300, 700, 2000, 4.5, 1.2},
+                {1190, 905, 90, 1.5707964f, 3.1415927f},   {1200, 900, 1000, 6, 0.5}};
+    for (const auto& a : arcs) {
+        p.Cls();
+        p.Circle(a.x, a.y, a.radius, kRed, a.start, a.end);
+        std::vector<uint32_t> slow(160 * 120, kWhite);
+        RasterDC traced(slow.data(), 160, 120);
+        traced.RasterEllipse(double(float(a.x / 15.0)), double(float(a.y / 12.0)), double(float(a.radius / 15.0)),
+                             a.radius / 12.0, a.start, a.end, false, kRed);
+        EXPECT_TRUE(std::equal(slow.begin(), slow.end(), p.Pixels())) << a.x << "," << a.y << " " << a.radius;
+        EXPECT_GT(CountColor(p, kRed), 0) << a.x << "," << a.y << " " << a.radius;
+    }
+    SetScreenTwips(15, 15);
+}
+
 TEST(Picture, JapaneseFontsMapToInstalledFamilies) {
     EXPECT_EQ(InstalledFontFamily("ＭＳ Ｐゴシック"), "IPAPGothic");
     EXPECT_EQ(InstalledFontFamily("MS UI Gothic"), "IPAPGothic");
@@ -179,6 +208,161 @@ TEST(Picture, DrawingKeptWithAutoRedrawOffAndChangesReported) {
     const QImage shown = view.grab().toImage();
     EXPECT_EQ(shown.pixelColor(15, 15), QColor(255, 0, 0));
     EXPECT_EQ(view.sizeHint(), QSize(30, 30));
+}
+
+TEST(Picture, HeldChangesAreReportedOnceWhenTheLastHoldGoes) {
+    PictureBox p(30, 30);
+    int changes = 0;
+    p.Changed = [&] { ++changes; };
+    {
+        PictureBox::ChangesHeld outer(p);
+        p.Line(0, 0, 29, 29, kRed);
+        {
+            PictureBox::ChangesHeld inner(p);
+            p.Cls();
+            p.PSet(3, 3, kRed);
+        }
+        EXPECT_EQ(changes, 0) << "an outer hold still keeps them";
+        p.Circle(15, 15, 8, kRed);
+    }
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(p.Point(3, 3), kRed);
+    { PictureBox::ChangesHeld idle(p); }
+    EXPECT_EQ(changes, 1) << "a hold with no change reports none";
+    p.PSet(4, 4, kRed);
+    EXPECT_EQ(changes, 2) << "without a hold every change is reported";
+}
+
+TEST(Picture, LinesAlongARowOrAColumnAreThePixelsOfTheLineRule) {
+    // A picture's line is the device context's line with its end pixel added; along a row or a
+    // column it is filled as a rectangle one pixel wide. Both ends, both directions, lines
+    // running off any side or lying wholly outside, huge and not-a-number coordinates.
+    constexpr int W = 40, H = 30;
+    PictureBox p(W, H);
+    const float values[] = {-1e20f, -45, -1, 0, 0.4f, 7, 7.5f, 19, 29, 30, 39, 40, 41, 1e20f, NAN};
+    int compared = 0;
+    for (float fixed : values)
+        for (float a : values)
+            for (float b : values)
+                for (bool alongRow : {true, false}) {
+                    p.Cls();
+                    if (alongRow) p.Line(a, fixed, b, fixed, kRed);
+                    else p.Line(fixed, a, fixed, b, kRed);
+                    std::vector<uint32_t> ruled(W * H, kWhite);
+                    RasterDC dc(ruled.data(), W, H);
+                    auto whole = [](float v) -> int64_t {
+                        return std::isnan(v) ? INT64_MIN / 4 : std::llround(std::clamp(double(v), -1e12, 1e12));
+                    };
+                    const int64_t x0 = whole(alongRow ? a : fixed), y0 = whole(alongRow ? fixed : a);
+                    const int64_t x1 = whole(alongRow ? b : fixed), y1 = whole(alongRow ? fixed : b);
+                    dc.RasterLine(x0, y0, x1, y1, kRed);
+                    if (x1 >= 0 && y1 >= 0 && x1 < W && y1 < H) dc.SetPixel(int(x1), int(y1), kRed);
+                    EXPECT_TRUE(std::equal(ruled.begin(), ruled.end(), p.Pixels()))
+                        << (alongRow ? "row " : "column ") << fixed << " from " << a << " to " << b;
+                    ++compared;
+                }
+    EXPECT_EQ(compared, 15 * 15 * 15 * 2);
+}
+
+TEST(Picture, AViewPaintsTheExposedAreaAsThePictureHoldsIt) {
+    // A picture of distinct pixels in a view larger than itself: every exposed area, inside the
+    // picture, across its edges or wholly beyond it, shows the picture's pixels and, beyond it,
+    // its background.
+    PictureBox p(300, 200);
+    p.SetBackColor(RGB(10, 20, 30));
+    for (int i = 0; i < 300 * 200; ++i) p.Pixels()[i] = (uint32_t(i) * 2654435761u) & 0xFFFFFF;
+    PictureView view(&p);
+    view.resize(340, 230);
+    const QRect areas[] = {{0, 0, 340, 230}, {20, 30, 100, 60}, {250, 150, 90, 80}, {305, 10, 30, 30},
+                           {0, 199, 340, 2}, {299, 0, 1, 1}};
+    for (const QRect& area : areas) {
+        QImage shown(area.size(), QImage::Format_RGB32);
+        shown.fill(Qt::magenta);
+        view.render(&shown, QPoint(), QRegion(area));
+        int wrong = 0;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x) {
+                const int px = area.x() + x, py = area.y() + y;
+                const Color want = px < 300 && py < 200 ? p.Pixels()[py * 300 + px] : p.BackColor();
+                wrong += shown.pixel(x, y) != ToQColor(want).rgb();
+            }
+        EXPECT_EQ(wrong, 0) << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
+    }
+    EXPECT_TRUE(p.ToImage(300, 0, 10, 10).isNull()) << "a part beyond the picture is nothing";
+    EXPECT_EQ(p.ToImage(290, 190, 50, 50).size(), QSize(10, 10)) << "a part across its edge is cut to it";
+    EXPECT_EQ(p.ToImage(290, 190, 50, 50).pixel(0, 0), p.ToImage().pixel(290, 190));
+}
+
+TEST(Picture, GatheredColumnsGiveThePixelsOfTheLinesDrawnOneByOne) {
+    // Runs of column lines as the print side's fills draw them (side by side to the right or to
+    // the left, tall and short, off the picture in part or whole) with changes of colour and
+    // place, other lines, boxes and points between them and looks at the pixels in the middle:
+    // drawn with the columns gathered and drawn plainly, the pictures are the same.
+    constexpr int W = 90, H = 70;
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> len(1, 60), pick(0, 9), coord(-30, 110);
+    const Color inks[] = {kRed, kGreen, RGB(0, 0, 200)};
+    for (int round = 0; round < 300; ++round) {
+        struct Step {
+            int kind;   // 0 a column, 1 another line, 2 a box, 3 a point, 4 a look at a pixel
+            float x1, y1, x2, y2;
+            Color color;
+            bool filled = false;
+        };
+        std::vector<Step> steps;
+        float x = float(coord(rng));
+        int dir = pick(rng) < 5 ? 1 : -1;
+        Color ink = inks[0];
+        float top = float(coord(rng)) - 20, length = float(len(rng));
+        for (int i = 0; i < 120; ++i) {
+            const int p = pick(rng);
+            if (p == 0) ink = inks[size_t(pick(rng)) % 3];
+            if (p == 1) dir = -dir;
+            if (p == 2) x += float(pick(rng) - 4);
+            if (p < 7) {
+                // Mostly as a fill's ends move, a pixel or two from column to column.
+                if (round % 2 == 0) {
+                    top += float(pick(rng) / 3 - 1);
+                    length = std::max(1.0f, length + float(pick(rng) / 3 - 1));
+                } else {
+                    top = float(coord(rng)) - 20;
+                    length = float(len(rng));
+                }
+                steps.push_back({0, x, top, x, top + length * (pick(rng) < 8 ? 1.0f : -1.0f), ink});
+                x += float(dir);
+            } else if (p == 7) {
+                steps.push_back({pick(rng) < 5 ? 1 : 2, float(coord(rng)), float(coord(rng)), float(coord(rng)),
+                                 float(coord(rng)), inks[size_t(pick(rng)) % 3], pick(rng) < 5});
+            } else {
+                steps.push_back({pick(rng) < 5 ? 3 : 4, float(coord(rng)), float(coord(rng)), 0, 0, inks[1]});
+            }
+        }
+        PictureBox gathered(W, H), plain(W, H);
+        std::vector<Color> seenGathered, seenPlain;
+        auto run = [&](PictureBox& p, std::vector<Color>& seen) {
+            for (const Step& s : steps) {
+                if (s.kind == 0 || s.kind == 1) p.Line(s.x1, s.y1, s.x2, s.y2, s.color);
+                else if (s.kind == 2) p.Line(s.x1, s.y1, s.x2, s.y2, s.color, true, s.filled);
+                else if (s.kind == 3) p.PSet(s.x1, s.y1, s.color);
+                else seen.push_back(p.Point(s.x1, s.y1));
+            }
+        };
+        {
+            PictureBox::ColumnsGathered gathering(gathered);
+            run(gathered, seenGathered);
+        }
+        run(plain, seenPlain);
+        ASSERT_TRUE(std::equal(plain.Pixels(), plain.Pixels() + W * H, gathered.Pixels())) << "round " << round;
+        ASSERT_EQ(seenGathered, seenPlain) << "round " << round;
+        EXPECT_EQ(gathered.CurrentX, plain.CurrentX);
+        EXPECT_EQ(gathered.CurrentY, plain.CurrentY);
+    }
+    // A look at the pixels while columns are gathered finds them drawn.
+    PictureBox p(10, 10);
+    PictureBox::ColumnsGathered gathering(p);
+    for (int x = 2; x < 8; ++x) p.Line(float(x), 1, float(x), 8, kRed);
+    EXPECT_EQ(p.Pixels()[5 * 10 + 4], kRed);
+    EXPECT_EQ(p.ToImage().pixelColor(7, 8), QColor(255, 0, 0));
 }
 
 TEST(Picture, DeviceContextStartsWithThePicturesOwnColours) {

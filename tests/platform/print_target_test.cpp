@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "platform/picture.h"
 #include "platform/print_target.h"
@@ -106,6 +109,38 @@ TEST(PrintTargets, AnArcRunsCounterClockwiseFromThreeOClock) {
     }
     EXPECT_NE(a.pixel(30, 20), qRgb(255, 255, 255));
     EXPECT_NE(a.pixel(20, 10), qRgb(255, 255, 255));
+}
+
+TEST(PrintTargets, ArcsOnThePictureAreThePixelsOfTheAngleTestOnEveryPixel) {
+    // The page picture's arcs against the ellipse traced whole with every pixel's angle tested,
+    // at the whole pixels the target takes: the curve sectors as the print routines hold their
+    // angles, and random centres, radii and angles (negative ones drawn by their size), many of
+    // them running off the picture.
+    constexpr int W = 160, H = 120;
+    PictureBox picture(W, H);
+    picture.SetBackColor(kWhite);
+    PicturePrintTarget target(picture);
+    int differing = 0, drawn = 0;
+    auto compare = [&](double x, double y, double r, double start, double end) {
+        picture.Cls();
+        target.Arc(x, y, r, kInk, start, end);
+        std::vector<uint32_t> slow(W * H, kWhite);
+        RasterDC traced(slow.data(), W, H);
+        const double cx = double(DevicePixel(x)), cy = double(DevicePixel(y)), radius = double(DevicePixel(std::fabs(r)));
+        traced.RasterEllipse(cx, cy, radius, radius, std::fabs(start), std::fabs(end), false, kInk);
+        const bool same = std::equal(slow.begin(), slow.end(), picture.Pixels());
+        differing += !same;
+        drawn += int(std::count(slow.begin(), slow.end(), kInk));
+        EXPECT_TRUE(same) << "centre " << x << "," << y << " radius " << r << " angles " << start << " " << end;
+    };
+    const double sector[9] = {0.0f, 0.7853982f, 1.5707964f, float(2.35619455575943), 3.1415927f,
+                              float(3.9269909262657166), float(4.71238911151886), float(5.497787296772003), 6.2831855f};
+    for (int d = 0; d < 8 && differing == 0; ++d)
+        for (double r = 1.4; r < 260; r += 6.3) compare(79.6, 60.2, r, sector[d], sector[d + 1]);
+    std::mt19937 rng(99);
+    std::uniform_real_distribution<double> place(-100, 260), size(0.5, 300), angle(-8, 8);
+    for (int n = 0; n < 1500 && differing == 0; ++n) compare(place(rng), place(rng), size(rng), angle(rng), angle(rng));
+    EXPECT_GT(drawn, 20000);
 }
 
 TEST(PrintTargets, ACoordinateThatIsNoNumberDrawsNothing) {

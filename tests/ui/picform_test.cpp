@@ -623,6 +623,56 @@ TEST_F(PicFormTest, AResizeIsLaidOutByTheTimerAndTheProgressStripLiftsTheScrollB
     EXPECT_TRUE(f->pctPrintNow->isHidden());
 }
 
+TEST_F(PicFormTest, ThePictureCommandDrawsThePageOnceAndTheLayoutStepsOnlyWhenItChanged) {
+    // The page picture counts its changes: a drawing of the page makes as many as its
+    // primitives. The first command (the window loaded, shown, laid out by its timer) makes
+    // fewer than two drawings' worth.
+    NewSheet(6);
+    Lay(kJrStandardSet);
+    Sheets[static_cast<size_t>(SheetNo)].HeaderNumber = 17;   // shown only while the key is pressed
+    const uint64_t before = PagePicture().ChangeCount();
+    PICFORM* f = Open();
+    ASSERT_TRUE(f);
+    const uint64_t command = PagePicture().ChangeCount() - before;
+    const uint64_t start = PagePicture().ChangeCount();
+    f->DrawPage();
+    const uint64_t drawing = PagePicture().ChangeCount() - start;
+    ASSERT_GT(drawing, 100u);
+    EXPECT_LT(command, 2 * drawing) << "one drawing of the page";
+
+    // A mark put in the pixels directly (not a change of the picture) stays while nothing the
+    // page is drawn from changes: activations and the timer after a resize leave the page.
+    auto mark = [] { PagePicture().Pixels()[0] = 0x123456; };
+    auto marked = [] { return PagePicture().Pixels()[0] == 0x123456; };
+    mark();
+    f->Form_Activate();
+    f->resize(f->width() + 30, f->height() + 20);
+    f->Timer1_Timer();
+    PageSetupMode = 2;
+    f->Form_Activate();
+    EXPECT_TRUE(marked());
+    // A setting changed under the window (as the page setup dialog does) is drawn at the next
+    // activation, once for both of its layout steps.
+    Page().PrintOutHPosition = 1;
+    const uint64_t activated = PagePicture().ChangeCount();
+    f->Form_Activate();
+    EXPECT_FALSE(marked());
+    EXPECT_LT(PagePicture().ChangeCount() - activated, 2 * drawing);
+    PageSetupMode = 0;
+    // A command draws whether or not anything changed.
+    mark();
+    f->MenuClick("mnuRedraw");
+    EXPECT_FALSE(marked());
+    // The margin boxes' key: showing them draws the guides, hiding them draws the page once.
+    mark();
+    f->tbKeys["Space"]->trigger();
+    EXPECT_FALSE(marked());
+    const uint64_t hiding = PagePicture().ChangeCount();
+    f->tbKeys["Space"]->trigger();
+    EXPECT_LT(PagePicture().ChangeCount() - hiding, 2 * drawing);
+    EXPECT_FALSE(PictureWindow().MarginBoxesVisible);
+}
+
 TEST_F(PicFormTest, PicturesOfTheWindowAreSavedForAPersonToLookAt) {
     PICFORM* f = OpenWithPreset(3);
     ASSERT_TRUE(f);

@@ -17,27 +17,13 @@
 
 namespace {
 
-// FNV-1a over the size and every pixel (0x00BBGGRR, four bytes each, lowest first).
-uint64_t ImageHash(const PictureBox& p) {
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](uint32_t v) {
-        for (int b = 0; b < 4; ++b) {
-            h ^= (v >> (8 * b)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    };
-    mix(uint32_t(p.PixelWidth()));
-    mix(uint32_t(p.PixelHeight()));
-    const size_t n = size_t(p.PixelWidth()) * size_t(p.PixelHeight());
-    for (size_t i = 0; i < n; ++i) mix(p.Pixels()[i]);
-    return h;
-}
+using korvan_test::PictureHash;
 
 class WholeImageTest : public CourseBuildTest {
 protected:
     void Expect(const PictureBox& p, const char* name, uint64_t expected) {
         p.ToImage().save(QString::fromStdString(korvan_test::OutputDir() + "/whole_" + name + ".png"));
-        EXPECT_EQ(ImageHash(p), expected) << name << ": 0x" << std::hex << ImageHash(p);
+        EXPECT_EQ(PictureHash(p), expected) << name << ": 0x" << std::hex << PictureHash(p);
     }
     // Every draw code of both circuits in a grid of cells, each shape at the top left of its
     // cell plus a margin, the Oval shapes in the upper rows.
@@ -129,7 +115,7 @@ TEST_F(WholeImageTest, ShapesCutByEverySideOfThePicture) {
                 const float x = side < 4 ? at[side][0] + float(i % 7) : -20 - float(i % 7);
                 const float y = side < 4 ? at[side][1] + float(i % 5) : -15 - float(i % 5);
                 PartsDraw(p.hDC(), MakeRecord(circuit, code / 10, code % 10, 0, 0, x, y), side < 4 ? 0.1f : 0.5f, 0, 0, 0);
-                h = h * 31 + ImageHash(p);
+                h = h * 31 + PictureHash(p);
                 ++i;
             }
         }
