@@ -1,8 +1,9 @@
 // Whole page pictures compared pixel for pixel with references taken from the page render before
-// it took its fast paths (with the lane changes already drawn as they are laid): the standard layouts of both circuits on A4 and A3 at zoom 0.5, 1 and 2, with
-// header, footer and guides on and off, in both colour sets and at the three places across and
-// down. A change to the print shapes, the rasteriser, the masks, the bands or the guides that
-// moves a single pixel shows here. The pictures are also written under the build folder.
+// it took its fast paths (with the lane changes already drawn as they are laid): the standard
+// layouts of both circuits on A4 and A3 at zoom 0.5, 1 and 2, with header, footer and guides on
+// and off, in both colour sets and at the three places across and down. A change to the print
+// shapes, the rasteriser, the masks, the bands or the guides that moves a single pixel shows
+// here. The pictures are also written under the build folder.
 #include <gtest/gtest.h>
 
 #include <iomanip>
