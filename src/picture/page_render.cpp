@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "catalogue/colors.h"
 #include "catalogue/part_size.h"
@@ -220,6 +221,8 @@ namespace {
 
 template <typename T>
 void Put(std::string& out, const T& value) {
+    // Bytes stand for the value only where the value is its bytes (no text or pointer inside).
+    static_assert(std::is_trivially_copyable_v<T>);
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 void PutText(std::string& out, const std::string& text) {
