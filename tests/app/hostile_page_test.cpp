@@ -75,7 +75,9 @@ protected:
         PictureFileCount = 0;
         PreviewZoom = PrintScale = 1;
         ViewColor = 0;
-        dir = FreshFolder("hostile_page");
+        // A folder of each test's own: CTest runs the tests of this fixture side by side.
+        dir = FreshFolder(std::string("hostile_page_") +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
         document = (dir / "HOSTILE.KVL").string();
         ASSERT_TRUE(WriteTextLines(document, HostileDocument()).ok);
     }
