@@ -1,9 +1,11 @@
 #include "picture/picture_layout.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "document/course_document.h"
+#include "editing/scale_list.h"
 #include "platform/numbers.h"
 
 std::string PaperSizeName(int code) {
@@ -19,18 +21,39 @@ std::string PaperSizeName(int code) {
     return "";
 }
 
-std::string PictureStatusText(const Sheet& slot, float printScale, float zoom) {
-    std::string text = "用紙ｻｲｽﾞ : " + PaperSizeName(slot.PaperSize);
-    if (slot.PrinterOrientation == 1) text += "  用紙方向 : 縦";
-    if (slot.PrinterOrientation == 2) text += "  用紙方向 : 横";
-    if (slot.CourseScale == 0) {
+namespace {
+
+std::string StatusText(int paper, int orientation, float courseScale, float printScale, float zoom) {
+    std::string text = "用紙ｻｲｽﾞ : " + PaperSizeName(paper);
+    if (orientation == 1) text += "  用紙方向 : 縦";
+    if (orientation == 2) text += "  用紙方向 : 横";
+    if (courseScale == 0) {
         text += "  編集拡縮 : 1/1";
     } else {
-        text += "  編集拡縮 : 1/" + CStr(static_cast<float>(1 / slot.CourseScale));
+        text += "  編集拡縮 : 1/" + CStr(static_cast<float>(1 / courseScale));
     }
     text += "  印刷拡縮 : " + Format(printScale, "##0 %");
     text += "  表示拡縮 : " + Format(zoom, "##0 %");
     return text;
+}
+
+}  // namespace
+
+std::string PictureStatusText(const Sheet& slot, float printScale, float zoom) {
+    return StatusText(slot.PaperSize, slot.PrinterOrientation, slot.CourseScale, printScale, zoom);
+}
+
+std::vector<std::string> PictureStatusWidestTexts() {
+    // The largest room is offered the list from 1/(5 x 41) on.
+    const int largestDenominator = 5 * (ScaleListFirstK(INT_MAX, INT_MAX) + kScaleEntries - 1);
+    const float smallest = static_cast<float>(1.0 / largestDenominator);
+    const float top = 2;   // the print and display scales go up to 200 %
+    std::vector<std::string> texts;
+    for (int paper = 0; paper <= 256; ++paper) {
+        if (paper > 41 && paper < 256) continue;
+        for (int orientation : {1, 2}) texts.push_back(StatusText(paper, orientation, smallest, top, top));
+    }
+    return texts;
 }
 
 float PictureScaleStep(float value, int direction) {

@@ -3,6 +3,7 @@
 // names, the zoom and print-scale steps, the scroll-bar layout and the centring of the page
 // picture, and the margin boxes' texts and range. No Qt here.
 #include <string>
+#include <vector>
 
 #include "sheet/sheets.h"
 
@@ -10,6 +11,10 @@
 std::string PaperSizeName(int code);
 // "用紙ｻｲｽﾞ : A4  用紙方向 : 縦  編集拡縮 : 1/10  印刷拡縮 : 100 %  表示拡縮 : 100 %".
 std::string PictureStatusText(const Sheet& slot, float printScale, float zoom);
+// The status texts of every paper name (and of none), each with the widest rest: both paper
+// directions, the smallest editing scale any room is offered, both scales at their top. The
+// widest of them is the widest text the status panel is given.
+std::vector<std::string> PictureStatusWidestTexts();
 
 // One step of 0.1 up (direction 0) or down (1), held within 0.1 to 2.
 float PictureScaleStep(float value, int direction);

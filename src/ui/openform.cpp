@@ -41,9 +41,12 @@ OPENFORM::OPENFORM(QWidget* parent) : QDialog(parent) {
         optCircuit[i]->setObjectName(QString("optCircuit%1").arg(i));
         optCircuit[i]->setGeometry(TwipsRect(120, circuitTops[i] + 60, 2535, 195 + 90));
     }
-    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(870, 2010, 1080, 330));
+    // The keys keep their sizes, but Cancel stands a gap of 45 twips (as in the start-folder
+    // dialog) right of OK's edge: the toolkit draws a key's frame out to its rectangle, and two
+    // keys edge to edge read as one.
+    cmdOK = FormButton(this, "OK", "cmdOK", TwipsRect(870, 2070, 1080, 285));
     cmdOK->setDefault(true);
-    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(1950, 2010, 1065, 330));
+    cmdCancel = FormButton(this, "Cancel", "cmdCancel", TwipsRect(1950 + 45, 2085, 1065, 270));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 

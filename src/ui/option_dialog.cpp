@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "ui/dialog_exec.h"
 #include "ui/korvan.h"
 #include "platform/text_helpers.h"
@@ -61,20 +63,47 @@ QLineEdit* FormTextBox(QWidget* parent, const char* name, int left, int top, int
     return box;
 }
 
+namespace {
+
+// The font made smaller, half a point (or a pixel) at a time, until every text stands in the
+// room that the control leaves for it at that font.
+QFont FontFitting(QFont font, const QStringList& texts, const std::function<int(const QFontMetrics&)>& room) {
+    const bool points = font.pointSizeF() > 0;
+    auto size = [&] { return points ? font.pointSizeF() : double(font.pixelSize()); };
+    auto fits = [&] {
+        const QFontMetrics metrics(font);
+        const int free = room(metrics);
+        return std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return metrics.horizontalAdvance(t) <= free; });
+    };
+    while (!fits() && size() > 1) {
+        if (points) font.setPointSizeF(font.pointSizeF() - 0.5);
+        else font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
+}
+
+}  // namespace
+
 void TextBoxFitFont(QLineEdit& box, const QString& widest) {
     // The edit's text area: its contents less the text margins, the frame and the edit's own
     // margin of 2 pixels a side; the caret behind the text takes one pixel more.
     const QMargins margins = box.textMargins();
     const int frame = box.hasFrame() ? 2 * box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box) : 0;
     const int room = box.contentsRect().width() - margins.left() - margins.right() - frame - 2 * 2 - 1;
-    QFont font = box.font();
-    const bool points = font.pointSizeF() > 0;
-    auto size = [&] { return points ? font.pointSizeF() : double(font.pixelSize()); };
-    while (QFontMetrics(font).horizontalAdvance(widest) > room && size() > 1) {
-        if (points) font.setPointSizeF(font.pointSizeF() - 0.5);
-        else font.setPixelSize(font.pixelSize() - 1);
-    }
+    const QFont font = FontFitting(box.font(), {widest}, [room](const QFontMetrics&) { return room; });
     if (font != box.font()) box.setFont(font);
+}
+
+void LabelFitFont(QLabel& label, const QStringList& texts) {
+    // The label's text area: its contents less its margin a side and the indent before the text;
+    // a framed label with no indent set keeps half an x of its font from the frame.
+    const int margin = label.margin();
+    const QFont font = FontFitting(label.font(), texts, [&](const QFontMetrics& metrics) {
+        int indent = label.indent();
+        if (indent < 0) indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(QChar('x')) / 2 - margin : 0;
+        return label.contentsRect().width() - 2 * margin - std::max(0, indent);
+    });
+    if (font != label.font()) label.setFont(font);
 }
 
 void TypedComboBox(QComboBox& box) {

@@ -4,6 +4,7 @@
 // and the one unload handling that lets the main timer give the focus back to the key box.
 // Places and sizes are given in twips, as the forms were drawn.
 #include <QDialog>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -44,6 +45,8 @@ QLineEdit* FormTextBox(QWidget* parent, const char* name, int left, int top, int
 // to show (its unit included) stands in it whole, not scrolled: the forms' boxes are sized for
 // the narrow face they were drawn with.
 void TextBoxFitFont(QLineEdit& box, const QString& widest);
+// The same for a label and every text it is to show, on one line, at the label's present width.
+void LabelFitFont(QLabel& label, const QStringList& texts);
 // Makes a combo box one that is typed into: its list offers entries to choose, but a typed text
 // stays as it is typed (the toolkit neither completes it from the list nor adds it to the list),
 // for the box's own rules to read. Every editable combo box of the program is made so.

@@ -57,6 +57,7 @@ int Ty() { return std::max(1, ScreenTwipsY); }
 int Px(double twips) { return TwipsToPixels(twips, Tx()); }
 int Py(double twips) { return TwipsToPixels(twips, Ty()); }
 
+constexpr double kFormWidth = 7365, kFormHeight = 6405;
 constexpr double kVsWidth = 255, kHsHeight = 255, kUnderBar = 330, kPrintNow = 495;
 constexpr double kMarginBoxWidth = 1785, kMarginBoxHeight = 315;
 
@@ -221,7 +222,8 @@ PICFORM::PICFORM(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     BuildBody();
     BuildBars();
     BuildMarginBoxes();
-    resize(Px(7365), Py(6405));
+    resize(Px(kFormWidth), Py(kFormHeight));
+    StatusFontFit();
     Form_Load();
 }
 
@@ -230,6 +232,16 @@ PICFORM::~PICFORM() {
     state.ChangedHandler = nullptr;
     state.ScrollLayoutHandler = nullptr;
     pctPaper->SetPicture(nullptr);
+}
+
+void PICFORM::StatusFontFit() {
+    // Fitted once, in the panel at the window's designed width: the toolkit's face is wider than
+    // the one the window was laid out for, and the status texts must stand whole at the size the
+    // window opens with.
+    stbInfo->setGeometry(0, 0, Px(kFormWidth), Py(kUnderBar));
+    QStringList texts;
+    for (const std::string& text : PictureStatusWidestTexts()) texts << QString::fromStdString(text);
+    LabelFitFont(*stbInfo, texts);
 }
 
 void PICFORM::BuildMenus() {

@@ -124,6 +124,7 @@ private:
     void Form_Load();
     void ShowState();   // the controls in step with the keys and the history
     void PlaceAligned();
+    void StatusFontFit();   // the status panel's font, smaller when the widest status text needs it
     void ViewBarsApply();
     MarginBox* Boxes(int i);
     void MarginGotFocus(MarginBox& b);

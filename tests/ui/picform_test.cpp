@@ -30,6 +30,8 @@
 #include "platform/temp_folder.h"
 #include "support/locked_folder.h"
 #include "ui/picform.h"
+#include "ui/twips.h"
+#include "text_ink.h"
 
 namespace korvan_test {
 namespace {
@@ -671,6 +673,47 @@ TEST_F(PicFormTest, ThePictureCommandDrawsThePageOnceAndTheLayoutStepsOnlyWhenIt
     f->tbKeys["Space"]->trigger();
     EXPECT_LT(PagePicture().ChangeCount() - hiding, 2 * drawing);
     EXPECT_FALSE(PictureWindow().MarginBoxesVisible);
+}
+
+TEST_F(PicFormTest, TheStatusTextShowsWholeAtTheWindowsDefaultSize) {
+    PICFORM* f = Open();
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->size(), TwipsRect(0, 0, 7365, 6405).size());
+    const std::filesystem::path folder = std::filesystem::path(OutputDir()) / "picform";
+    std::filesystem::create_directories(folder);
+    // The text the window opens with, then the widest papers with the smallest scale any room
+    // is offered and both scales at their top.
+    struct Case {
+        int paper, orientation;
+        float scale, print, zoom;
+    };
+    const float print = PrintScale, zoom = PreviewZoom;
+    const Case cases[] = {{Page().PaperSize, Page().PrinterOrientation, Page().CourseScale, print, zoom},
+                          {41, 2, 1.0f / 295, 2, 2}, {38, 1, 1.0f / 295, 2, 2}, {36, 2, 1.0f / 100, 0.1f, 2},
+                          {256, 2, 1.0f / 5, 1, 1}};
+    int n = 0;
+    for (const Case& c : cases) {
+        Page().PaperSize = c.paper;
+        Page().PrinterOrientation = c.orientation;
+        Page().CourseScale = c.scale;
+        PrintScale = c.print;
+        PreviewZoom = c.zoom;
+        PictureStatusShow();
+        ProcessEvents();
+        QLabel& panel = *f->stbInfo;
+        const std::string at = panel.text().toStdString();
+        ASSERT_EQ(panel.parentWidget()->geometry().bottom(), f->centralWidget()->height() - 1) << at;
+        ASSERT_EQ(panel.width(), f->centralWidget()->width()) << at;
+        panel.grab().save(QString::fromStdString((folder / ("status" + std::to_string(++n) + ".png")).string()));
+        const QRect ink = ControlTextInk(panel);
+        const QRect alone = TextInkAlone(panel.text(), panel.font());
+        EXPECT_TRUE(panel.contentsRect().contains(ink)) << at;
+        EXPECT_GE(ink.width(), alone.width() - 1) << at;
+        EXPECT_GE(ink.height(), alone.height() - 1) << at;
+    }
+    f->grab().save(QString::fromStdString((folder / "default_size.png").string()));
+    PrintScale = print;
+    PreviewZoom = zoom;
 }
 
 TEST_F(PicFormTest, PicturesOfTheWindowAreSavedForAPersonToLookAt) {

@@ -18,6 +18,7 @@
 #include "ui/chldform.h"
 #include "ui/dirform.h"
 #include "ui/openform.h"
+#include "text_ink.h"
 #include "ui_fixture.h"
 #include "ui/program_start.h"
 
@@ -285,6 +286,35 @@ TEST_F(StartTest, SplashScreenshot) {
     EXPECT_TRUE(splash->pctTitle->isVisible());
     EXPECT_TRUE(splash->grab().toImage().save(QString::fromStdString(OutputDir() + "/splash_small.png")));
     SplashUnload();
+}
+
+TEST_F(StartTest, TheStartDialogsKeysStandApartWithTheirCaptionsWhole) {
+    OPENFORM dialog;
+    dialog.show();
+    ProcessEvents();
+    const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shot.save(QString::fromStdString(OutputDir() + "/start_dialog_keys.png")));
+    const QRect ok = dialog.cmdOK->geometry(), cancel = dialog.cmdCancel->geometry();
+    EXPECT_LT(ok.right() + 1, cancel.left());
+    // Between the keys a column of the dialog's ground runs the height of both: neither their
+    // rectangles nor the frames drawn in them touch.
+    const QRgb ground = dialog.palette().color(QPalette::Window).rgb();
+    const int top = std::min(ok.top(), cancel.top()), bottom = std::max(ok.bottom(), cancel.bottom());
+    int groundColumns = 0;
+    for (int x = ok.center().x(); x <= cancel.center().x(); ++x) {
+        bool ground_only = true;
+        for (int y = top; y <= bottom && ground_only; ++y) ground_only = shot.pixel(x, y) == ground;
+        groundColumns += ground_only;
+    }
+    EXPECT_GE(groundColumns, 1);
+    for (QPushButton* key : {dialog.cmdOK, dialog.cmdCancel}) {
+        const QRect ink = ControlTextInk(*key);
+        const QRect alone = TextInkAlone(key->text(), key->font());
+        EXPECT_TRUE(key->rect().adjusted(1, 1, -1, -1).contains(ink)) << key->text().toStdString();
+        EXPECT_GE(ink.width(), alone.width() - 1) << key->text().toStdString();
+        EXPECT_GE(ink.height(), alone.height() - 1) << key->text().toStdString();
+    }
+    dialog.close();
 }
 
 TEST_F(StartTest, StartDialogScreenshot) {
