@@ -58,8 +58,13 @@ void ApplyWindowSteps(const CourseReadReport& report) {
     if (report.titleRead) SheetCaptionSet(SheetNo, SheetCaptionOf(s.CourseTitle));
     if (report.roomWidthRead) k.cobRoomWidth.Text = Format(s.RoomWidth, "##0.0") + " m";
     if (report.roomHeightRead) k.cobRoomHeight.Text = Format(s.RoomHeight, "##0.0") + " m";
+    // The scale list made for the room brings the sheet's scale into it; a scale the document
+    // gives is held to that list by the document's own rule instead (one matching no entry
+    // becomes the largest), as it is read after the room.
+    const float scaleRead = s.CourseScale;
     if (report.roomWidthRead || report.roomHeightRead) ScaleListSet();
     if (report.scaleRead) {
+        s.CourseScale = scaleRead;
         if (s.CourseScale < ScaleList[kScaleEntries - 1] || s.CourseScale > ScaleList[0]) s.CourseScale = ScaleList[0];
         const std::string wanted = Format(s.CourseScale, "0.00000");
         int entry = 0;

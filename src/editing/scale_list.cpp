@@ -71,20 +71,14 @@ void ScaleListSet() {
         ScaleList[size_t(e)] = float(1.0 / n);
     }
 
-    // A scale not set (0), not a number or larger than the largest offered becomes the largest.
-    if (!(sheet.CourseScale > 0) || sheet.CourseScale > ScaleList[0]) sheet.CourseScale = ScaleList[0];
-
-    ks.cobScale.ListIndex = -1;
-    for (int e = 0; e < kScaleEntries; ++e)
-        if (ScaleList[size_t(e)] == sheet.CourseScale) ks.cobScale.ListIndex = e;
-    if (ks.cobScale.ListIndex >= 0) {
-        ks.cobScale.Text = ks.cobScale.List[size_t(ks.cobScale.ListIndex)];
-    } else {
-        // A scale that is not on the list (an odd scale from a document, or a small one kept
-        // after the room shrank) stays the sheet's scale; the box shows it as its own "1/n" so
-        // that the rulers are drawn for it.
-        ks.cobScale.Text = "1/" + std::to_string(CLng(1.0 / double(sheet.CourseScale)));
-    }
+    // The sheet's scale is brought into the list on both sides: one not set (0), not a number
+    // or larger than the largest offered becomes the largest, one smaller than the smallest
+    // (kept from a far larger room) the smallest, and one between two entries the nearest. So
+    // the scale box and the scale menu always show the scale the course is drawn at.
+    const int entry = ScaleListEntryOf(sheet.CourseScale);
+    sheet.CourseScale = ScaleList[size_t(entry)];
+    ks.cobScale.ListIndex = entry;
+    ks.cobScale.Text = ks.cobScale.List[size_t(entry)];
 
     ks.cobRoomWidth.Text = RoomText(sheet.RoomWidth);
     ks.cobRoomHeight.Text = RoomText(sheet.RoomHeight);
@@ -92,6 +86,18 @@ void ScaleListSet() {
 
     // The view sizes the course picture and the rulers for the scale and draws the rulers.
     SheetNotify(SheetNo, SheetChange::Scale);
+}
+
+int ScaleListEntryOf(float scale) {
+    if (!(scale > 0) || scale >= ScaleList[0]) return 0;
+    const int last = kScaleEntries - 1;
+    if (scale <= ScaleList[size_t(last)]) return last;
+    for (int e = 0; e < kScaleEntries; ++e)
+        if (ScaleList[size_t(e)] == scale) return e;
+    // The denominators run in steps of 5 from that of entry 0; a tie goes to the smaller scale.
+    const double first = 1.0 / double(ScaleList[0]);
+    const double steps = (1.0 / double(scale) - first) / 5;
+    return std::clamp(int(std::floor(steps + 0.5)), 0, last);
 }
 
 bool RoomFitsScaleList(double widthMetres, double heightMetres) {

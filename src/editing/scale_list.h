@@ -28,6 +28,10 @@ void ScaleListSet();
 // layer to the Saving notice, so that a document is written with the room the boxes show.
 void RoomBoxesToSheet(int slot);
 
+// The entry of the present list that a sheet's scale is brought to: the entry of that very
+// scale, else the nearest one (entry 0 for a scale not set or above the list, entry 18 below it).
+int ScaleListEntryOf(float scale);
+
 // The first k (2..41) at which the room of W x H twips fits below 32768 twips at 1/(5k).
 int ScaleListFirstK(int widthTwips, int heightTwips);
 

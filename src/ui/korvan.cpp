@@ -104,6 +104,9 @@ KORVAN::KORVAN() {
 }
 
 KORVAN::~KORVAN() {
+    // The toolkit takes the focus from the window's controls as it tears them down, and an
+    // editable room box then reports a choice: no handler may run on a window half gone.
+    for (QWidget* control : findChildren<QWidget*>()) control->blockSignals(true);
     SetControlsChangedHandler(nullptr);
     SheetUnlisten(sheetListener_);
     SheetForms.fill(nullptr);

@@ -119,6 +119,10 @@ public:
     CHLDFORM* ActiveSheetForm() const;
     // Lays out the active sheet window's pictures and scroll bars at their present sizes.
     void ActiveSheetLayoutNow();
+    // After a step that may have changed the active sheet's room or scale: the sheet window
+    // laid out anew and the course drawn again unless the picture already shows it whole at
+    // that scale and size, so that no part of the course is left cut off or blank.
+    void ActiveCourseFit();
     CHLDFORM* SheetFormOf(QMdiSubWindow* window) const;
     // Adds a sheet window to the frame.
     void SheetWindowAdd(CHLDFORM* form);

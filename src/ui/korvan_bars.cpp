@@ -231,10 +231,9 @@ void KORVAN::cobScale_Click() {
     ScaleListSet();
     scaleIndexShown_ = k.cobScale.ListIndex;
     scaleClicking_ = false;
-    if (pctScale->isVisible() || !isVisible()) {
-        ActiveSheetLayoutNow();
-        RedrawActive();
-    }
+    // The course is drawn at the scale chosen, whether the size bar is shown or the choice came
+    // from code: a picture left at the old scale would show the course cut off or in a corner.
+    ActiveCourseFit();
     KeyFocusReturn = true;
     ControlsRefresh();
 }
@@ -262,6 +261,9 @@ void RoomBoxApply(bool width, bool rewriteText) {
     }
     if (rewriteText || !taken) box.Text = Format(room, "0.0") + " m";
     ScaleListSet();
+    // A room grown back shows the whole course at once, not a blank beyond the part drawn
+    // while it was smaller.
+    KorvanWindow()->ActiveCourseFit();
 }
 
 }  // namespace
@@ -293,7 +295,7 @@ void KORVAN::mnuScale_Click(int index) {
     for (int i = 0; i <= 18; ++i) k.Menu(ScaleMenuName(i)).Checked = i == index;
     cobScale_Select(index);
     ScaleListSet();
-    ActiveSheetLayoutNow();
-    RedrawActive();
+    // The course at the scale chosen: drawn by the box's steps when they ran, else here.
+    ActiveCourseFit();
     ControlsRefresh();
 }

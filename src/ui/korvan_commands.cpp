@@ -279,9 +279,11 @@ void KORVAN::MenuClick(const std::string& name) {
             {"mnuVersion", [this] { DialogCommand([] { VersionDialogShow(); }); }},
         };
         for (int i = 1; i <= 4; ++i) {
-            commands_["mnuReLoad" + std::to_string(i)] = activeOnly([i] {
+            commands_["mnuReLoad" + std::to_string(i)] = activeOnly([this, i] {
                 RecentFileOpen(i);
-                // No window opens or activates here to draw the course read into the sheet.
+                // No window opens or activates here to lay out and draw the course read into
+                // the sheet, whose room and scale may differ from the course before.
+                ActiveSheetLayoutNow();
                 RedrawActive();
                 Korvan().Menu("mnuSave").Enabled = true;
                 ControlsChanged();

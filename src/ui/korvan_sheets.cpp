@@ -57,6 +57,7 @@
 #include "ui/tool_images.h"
 #include "ui/twips.h"
 #include "view/course_redraw.h"
+#include "view/sheet_view.h"
 #include "ui/korvan_internal.h"
 
 using namespace korvan_ui;
@@ -77,6 +78,12 @@ void KORVAN::ActiveSheetLayoutNow() {
     // The course picture, the rulers and the scroll bars take the sizes the scale list gave
     // them before the course is drawn, so that the first drawing is the right one.
     if (CHLDFORM* form = ActiveSheetForm(); form && !form->isMinimized()) form->ScrollBarSeting();
+}
+
+void KORVAN::ActiveCourseFit() {
+    if (!ActiveSlotInUse()) return;
+    ActiveSheetLayoutNow();
+    if (!CourseDrawnAsSized(SheetNo)) RedrawActive();
 }
 
 void KORVAN::MdiActivated(QMdiSubWindow* window) {

@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "ui/dialog_commands.h"
 #include "ui/dialog_exec.h"
+#include "ui/korvan.h"
 #include "platform/text_helpers.h"
 #include "ui/twips.h"
 #include "sheet/sheet_caption.h"
@@ -83,7 +84,16 @@ ROOMFORM::ROOMFORM(QWidget* parent) : OptionDialog("ROOMFORM", "部屋の広さ"
         const ComboState& same = box == cobRoomWidth ? main.cobRoomWidth : main.cobRoomHeight;
         box->setEditText(QString::fromStdString(same.Text));
         // The combo box, not its edit field, is what takes and leaves the focus.
-        (new BoxEvents(box))->LostFocus = [this, box] { cobRoom_LostFocus(box); };
+        auto* events = new BoxEvents(box);
+        events->LostFocus = [this, box] { cobRoom_LostFocus(box); };
+        // The box that has the focus as the dialog opens is selected whole, as a box reached
+        // by Tab is: a size typed at once replaces the room shown, where "3.6 m" and a typed 4
+        // would read as 3.64. A box clicked into later keeps the caret where it was clicked.
+        events->GotFocus = [this, box] {
+            if (focusTaken_) return;
+            focusTaken_ = true;
+            box->lineEdit()->selectAll();
+        };
     }
 }
 
@@ -120,6 +130,7 @@ bool ROOMFORM::OkClick() {
     ScaleListSet();
     sheet.SheetChanged = true;
     ControlsChanged();
+    if (KorvanExists()) KorvanWindow()->ActiveCourseFit();
     return true;
 }
 

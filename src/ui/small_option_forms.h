@@ -31,6 +31,9 @@ public:
 
 protected:
     bool OkClick() override;
+
+private:
+    bool focusTaken_ = false;   // a box has had the focus since the dialog opened
 };
 
 class RANGEFORM : public OptionDialog {

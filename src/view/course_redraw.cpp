@@ -86,6 +86,7 @@ void CourseRedraw(PictureBox& picture, bool tierDisplay) {
     const float scale = sheet.CourseScale;
 
     picture.Cls();
+    CourseDrawnNote(picture);
     if (RecordEmpty(chain[0])) {
         picture.AutoRedraw = true;
         picture.ScaleMode = vbTwips;

@@ -26,6 +26,13 @@ int PictureSidePixels(double twips, float twipsPerPixel) {
 
 std::array<std::unique_ptr<PictureBox>, kSheetSlots> g_pictures;
 
+// The scale and the picture size of each slot's last whole drawing (none yet: a scale of -1).
+struct DrawnAs {
+    float scale = -1;
+    int width = 0, height = 0;
+};
+std::array<DrawnAs, kSheetSlots> g_drawnAs;
+
 struct PaletteSteps {
     std::function<void(int)> show;
     std::function<void()> refresh;
@@ -86,6 +93,18 @@ void CourseViewSize() {
     PictureBox& rh = HeightRulerPicture(SheetNo);
     rh.Resize(rh.PixelWidth(), PictureSidePixels(course.PixelHeight() * double(ty) + 600, ty));
     RulerDraw();
+}
+
+void CourseDrawnNote(const PictureBox& picture) {
+    if (SheetNo < 0 || SheetNo >= kMaxSheets || g_pictures[size_t(SheetNo)].get() != &picture) return;
+    g_drawnAs[size_t(SheetNo)] = {Sheets[size_t(SheetNo)].CourseScale, picture.PixelWidth(), picture.PixelHeight()};
+}
+
+bool CourseDrawnAsSized(int slot) {
+    if (slot < 0 || slot >= kMaxSheets || !g_pictures[size_t(slot)]) return false;
+    const DrawnAs& d = g_drawnAs[size_t(slot)];
+    const PictureBox& p = *g_pictures[size_t(slot)];
+    return d.scale == Sheets[size_t(slot)].CourseScale && d.width == p.PixelWidth() && d.height == p.PixelHeight();
 }
 
 void SetPaletteSteps(std::function<void(int)> show, std::function<void()> refresh) {

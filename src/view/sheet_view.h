@@ -16,6 +16,14 @@ PictureBox& CoursePicture(int slot);
 // and the rulers beside it, and draws the rulers.
 void CourseViewSize();
 
+// Notes that the course picture of the active sheet is being drawn whole, at the sheet's scale
+// and the picture's present size (the course redraw's first step).
+void CourseDrawnNote(const PictureBox& picture);
+// True when the slot's course picture was last drawn whole at the sheet's present scale and
+// at the picture's present size: a room or scale step that leaves both as they were needs no
+// redraw, one that changes either leaves the picture cut or blank until it is drawn again.
+bool CourseDrawnAsSized(int slot);
+
 // The palette's steps: show(index) refills it for the part the next part would follow (-1 the
 // last part), refresh() renews every part picture for the active sheet's circuit. Either may be
 // empty (no palette, as in the tests of the lower layers).

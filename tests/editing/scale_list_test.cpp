@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "sheet/sheets.h"
 #include "editing/scale_list.h"
 #include "platform/controls.h"
@@ -67,4 +69,39 @@ TEST_F(ScaleListTest, SmallerRoomKeepsAScaleStillOnTheList) {
     EXPECT_EQ(Korvan().cobScale.List.front(), "1/20");
     EXPECT_FLOAT_EQ(Sheets[0].CourseScale, 0.02f);
     EXPECT_EQ(Korvan().cobScale.Text, "1/50");
+}
+
+TEST_F(ScaleListTest, TheScaleIsBroughtIntoTheListOnBothSides) {
+    struct Step {
+        float w, h;
+        float scale;   // the scale the sheet has before the list is fitted (kKept: the one it kept)
+        float after;
+        int index;
+    };
+    // A room that grows and shrinks keeps the scale while the list holds it; a scale above the
+    // list becomes its largest, one below it its smallest, one between two entries the nearest.
+    constexpr float kKept = -1;
+    const Step steps[] = {
+        {3.6f, 2.7f, 0.1f, 0.1f, 0},
+        {100.0f, 2.7f, kKept, float(1.0 / 180), 0},    // 1/10 is too large for 100 m
+        {3.6f, 2.7f, kKept, 0.01f, 18},                // 1/180 is too small for the 1/10..1/100 list
+        {27.0f, 27.0f, kKept, 0.01f, 10},              // 1/100 stands on the 1/50..1/140 list
+        {200.0f, 10.0f, kKept, float(1.0 / 205), 0},
+        {0.9f, 0.9f, kKept, 0.01f, 18},
+        {3.6f, 2.7f, float(1.0 / 37), float(1.0 / 35), 5},
+        {3.6f, 2.7f, float(1.0 / 12), 0.1f, 0},
+        {3.6f, 2.7f, 0.08f, float(1.0 / 15), 1},    // 1/12.5, halfway: the smaller scale
+        {3.6f, 2.7f, float(1.0 / 5000), 0.01f, 18},
+        {3.6f, 2.7f, std::numeric_limits<float>::quiet_NaN(), 0.1f, 0},
+        {3.6f, 2.7f, -0.5f, 0.1f, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.w << " x " << s.h << " at " << s.scale);
+        Room(s.w, s.h, s.scale == kKept ? Sheets[0].CourseScale : s.scale);
+        const ComboState& box = Korvan().cobScale;
+        EXPECT_FLOAT_EQ(Sheets[0].CourseScale, s.after);
+        EXPECT_EQ(Sheets[0].CourseScale, ScaleList[size_t(s.index)]);
+        ASSERT_EQ(box.ListIndex, s.index);
+        EXPECT_EQ(box.Text, box.List[size_t(s.index)]);
+    }
 }

@@ -31,12 +31,12 @@ TEST_F(ScaleViewTest, SizesPicturesAndShowsTheRoom) {
     EXPECT_EQ(Korvan().cobRoomHeight.Text, "2.7 m");
 }
 
-TEST_F(ScaleViewTest, ScaleNotOnTheListIsKeptAndStillGetsItsRulers) {
-    // 1/37 is not a multiple of 5: no entry to select.
+TEST_F(ScaleViewTest, ScaleBetweenTwoEntriesTakesTheNearestAndGetsItsRulers) {
+    // 1/37 is not a multiple of 5: the sheet takes the nearest entry, which the box shows.
     Room(3.6f, 2.7f, float(1.0 / 37));
-    EXPECT_FLOAT_EQ(Sheets[0].CourseScale, float(1.0 / 37));
-    EXPECT_EQ(Korvan().cobScale.ListIndex, -1);
-    EXPECT_EQ(Korvan().cobScale.Text, "1/37");
+    EXPECT_FLOAT_EQ(Sheets[0].CourseScale, float(1.0 / 35));
+    EXPECT_EQ(Korvan().cobScale.ListIndex, 5);
+    EXPECT_EQ(Korvan().cobScale.Text, "1/35");
     // Ticks stand on the ruler (black pixels on the row just above the base line).
     const PictureBox& r = WidthRulerPicture(0);
     int black = 0;
