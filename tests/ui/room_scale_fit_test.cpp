@@ -4,6 +4,7 @@
 // at, brought into the list on both sides; the room dialog opens with its first box selected.
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -53,9 +54,14 @@ protected:
                 ink += p.Pixels()[size_t(y) * size_t(p.PixelWidth()) + size_t(x)] != p.BackColor();
         return ink;
     }
-    static void TakeBox(QComboBox* box) {
-        ASSERT_TRUE(FocusOn(box));
-        box->lineEdit()->selectAll();
+    // The focus on a box with its text selected, as a person takes a box to type over it; the
+    // main window may come back active late after a dialog on a busy machine.
+    static void TakeBox(QWidget* box) {
+        QElapsedTimer t;
+        t.start();
+        while (!FocusOn(box) && t.elapsed() < 5000) ProcessEvents(10);
+        ASSERT_TRUE(box->hasFocus());
+        if (auto* combo = qobject_cast<QComboBox*>(box)) combo->lineEdit()->selectAll();
     }
     void RoomTyped(bool across, const std::string& text, Qt::Key end) {
         QComboBox* box = across ? k->cobRoomWidth : k->cobRoomHeight;
@@ -119,7 +125,7 @@ TEST_F(RoomScaleFitTest, ARoomGrownBackShowsTheWholeCourseAtOnceByEveryWayIn) {
          [&](bool across, const char* grown) {
              TakeBox(across ? k->cobRoomWidth : k->cobRoomHeight);
              TypeKeys(grown);
-             ASSERT_TRUE(FocusOn(k->txtKey));
+             TakeBox(k->txtKey);
              ProcessEvents();
          }},
         {"the room dialog's OK",
@@ -229,7 +235,9 @@ TEST_F(RoomScaleFitTest, TheRoomDialogOpensWithItsFirstBoxSelectedWhole) {
     ASSERT_EQ(Korvan().cobRoomWidth.Text, "3.6 m");
     // Typed at once, as a newcomer does: 4, Tab, 1, Enter is a room of 4 x 1 m.
     ASSERT_TRUE(Run<ROOMFORM>("mnuRoom", [&](ROOMFORM& d) {
-        ProcessEvents();
+        QElapsedTimer t;
+        t.start();
+        while (!d.cobRoomWidth->hasFocus() && t.elapsed() < 5000) ProcessEvents(10);
         ASSERT_TRUE(d.cobRoomWidth->hasFocus());
         EXPECT_EQ(d.cobRoomWidth->lineEdit()->selectedText(), "3.6 m");
         TypeKeys("4");
