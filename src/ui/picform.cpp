@@ -1012,11 +1012,8 @@ void PICFORM::MarginEdited(MarginBox& b) {
     if (MarginBoxFocus == &b) TextNumberCheck(*b.text);
 }
 
-// What the program writes into a box, whole: the box being typed in gets the plain number of
-// the whole millimetres that the others show formatted.
 void PICFORM::MarginTextSet(MarginBox& b, double millimetres) {
-    const std::string shown = NumberBoxText(millimetres);
-    b.text->setText(QString::fromStdString(MarginBoxFocus == &b ? NumberBoxBareText(TextValue(shown)) : shown));
+    b.text->setText(QString::fromStdString(NumberBoxShownText(millimetres, MarginBoxFocus == &b)));
 }
 
 void PICFORM::MarginLostFocus(MarginBox& b) {

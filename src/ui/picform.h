@@ -131,7 +131,7 @@ private:
     void MarginGotFocus(MarginBox& b);
     void MarginChange(MarginBox& b);
     void MarginEdited(MarginBox& b);
-    void MarginTextSet(MarginBox& b, double millimetres);
+    void MarginTextSet(MarginBox& b, double millimetres);   // a text of the program, never cut
     void MarginLostFocus(MarginBox& b);
     void ScrollChanged();
 
