@@ -242,5 +242,55 @@ TEST_F(MarginValuesTest, EveryMarginReachesThePageThePictureFileAndTheDocumentWh
     }
 }
 
+// The page setup's millimetre boxes: a spin step while a box is typed in leaves the plain number
+// in that box and the formatted one in any other, above 999 too; leaving the box and OK keep
+// the numbers whole.
+using PageSetupSpinSteps = PageFormTest;
+
+TEST_F(PageSetupSpinSteps, KeepEveryNumberWholeWhileABoxIsTypedIn) {
+    struct Box {
+        QLineEdit* PAGEFORM::*txt;
+        QScrollBar* PAGEFORM::*spn;
+        const char* key;   // of the saved document
+        int value;
+        int step;          // +1 the upper arrow, -1 the lower one
+    };
+    struct Case {
+        int tab;
+        Box typedIn, other;
+    };
+    const Case cases[] = {
+        {1, {&PAGEFORM::txtTop, &PAGEFORM::spnTop, "Blank Top", 1189, +1},
+         {&PAGEFORM::txtUnder, &PAGEFORM::spnUnder, "Blank Under", 1000, +1}},
+        {1, {&PAGEFORM::txtFooter, &PAGEFORM::spnFooter, "Blank Footer", 32767, -1},
+         {&PAGEFORM::txtHeader, &PAGEFORM::spnHeader, "Blank Header", 999, +1}},
+        {1, {&PAGEFORM::txtLeft, &PAGEFORM::spnLeft, "Blank Left", 1000, -1},
+         {&PAGEFORM::txtRight, &PAGEFORM::spnright, "Blank Right", 32767, -1}},
+        {0, {&PAGEFORM::txtWidth, &PAGEFORM::spnWidth, "Paper Width", 1000, +1},
+         {&PAGEFORM::txtHeight, &PAGEFORM::spnHeight, "Paper Height", 1189, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typedIn.key);
+        Run(0, 0, [&](PAGEFORM& f) {
+            f.cobPaperSize->setCurrentIndex(f.cobPaperSize->count() - 1);
+            f.tabPaper->setCurrentIndex(c.tab);
+            for (const Box* b : {&c.typedIn, &c.other}) (f.*b->txt)->setText(QString::number(b->value));
+            QLineEdit* typedIn = f.*c.typedIn.txt;
+            ASSERT_TRUE(Focus(typedIn));
+            ASSERT_EQ(typedIn->text().toStdString(), CStr(double(c.typedIn.value)));
+            for (const Box* b : {&c.typedIn, &c.other})
+                (f.*b->spn)->triggerAction(b->step > 0 ? QAbstractSlider::SliderSingleStepSub : QAbstractSlider::SliderSingleStepAdd);
+            EXPECT_EQ(typedIn->text().toStdString(), CStr(double(c.typedIn.value + c.typedIn.step)));
+            EXPECT_EQ((f.*c.other.txt)->text().toStdString(), NumberBoxText(c.other.value + c.other.step));
+            PressKey(Qt::Key_Tab);
+            EXPECT_EQ(typedIn->text().toStdString(), NumberBoxText(c.typedIn.value + c.typedIn.step));
+            f.cmdOK->click();
+        });
+        for (const Box* b : {&c.typedIn, &c.other})
+            EXPECT_EQ(SavedCourseValue(0, OutputDir() + "/page_setup_steps.KVL", b->key), CStr(double(b->value + b->step)))
+                << b->key;
+    }
+}
+
 }  // namespace
 }  // namespace korvan_test
