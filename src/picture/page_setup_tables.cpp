@@ -5,6 +5,7 @@
 
 #include "document/course_document.h"
 #include "platform/numbers.h"
+#include "platform/text_helpers.h"
 
 namespace {
 
@@ -102,6 +103,11 @@ int NumberBoxSpinValue(double number, int max) {
 }
 
 std::string NumberBoxBareText(double number) { return CStr(number); }
+
+std::string NumberBoxShownText(double millimetres, bool typedIn) {
+    const std::string shown = NumberBoxText(millimetres);
+    return typedIn ? NumberBoxBareText(TextValue(shown)) : shown;
+}
 
 float MarginStored(double millimetres) {
     if (!std::isfinite(millimetres)) return 0;

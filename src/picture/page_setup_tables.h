@@ -24,6 +24,9 @@ inline constexpr int kNumberBoxMax = 32767;
 int NumberBoxSpinValue(double number, int max = kNumberBoxMax);
 // The bare number a box shows while it has the focus.
 std::string NumberBoxBareText(double number);
+// What the program writes into a box: "##,##0 mm", or into the box being typed in the bare
+// number of the same whole millimetres. Never a text that the number check would cut.
+std::string NumberBoxShownText(double millimetres, bool typedIn);
 
 // What OK stores: a margin 0 to 32767 mm as typed; a user paper's width or length rounded to
 // whole millimetres, 1 to kPaperMaxMillimetres (1189), the largest paper the page picture can

@@ -316,9 +316,10 @@ PAGEFORM::NumberBox PAGEFORM::MakeNumberBox(QWidget* parent, const char* txtName
                                                     [](const NumberBox& b) { return b.txt == nullptr; }) -
                                        boxes_.begin());
     connect(box.txt, &QLineEdit::textChanged, this, [this, index] { NumberBoxChange(index); });
-    QScrollBar* spn = box.spn;
+    connect(box.txt, &QLineEdit::textEdited, this, [this, index] { NumberBoxEdited(index); });
     QLineEdit* txt = box.txt;
-    connect(spn, &QScrollBar::valueChanged, this, [txt](int value) { txt->setText(Q(NumberBoxText(-value))); });
+    connect(box.spn, &QScrollBar::valueChanged, this,
+            [this, txt](int value) { txt->setText(Q(NumberBoxShownText(-value, NumberBoxEditing == txt))); });
     box.txt->installEventFilter(this);
     boxes_[static_cast<size_t>(index)] = box;
     return box;
@@ -328,18 +329,23 @@ void PAGEFORM::NumberBoxChange(int index) {
     const NumberBox& box = boxes_[static_cast<size_t>(index)];
     const double value = TextValue(box.txt->text().toStdString());
     const int spin = NumberBoxSpinValue(value, box.max);
-    if (!NumberBoxEditing && std::isfinite(value) && -spin == RoundHalfEven(value)) {
+    if (NumberBoxEditing != box.txt && std::isfinite(value) && -spin == RoundHalfEven(value)) {
         // A text written by code is settled by the spin bar at once: whole millimetres, "##,##0 mm".
         box.spn->setValue(spin);
     } else {
-        // While a box is typed in, the spin bar follows the text but does not write it back: its
-        // "1,000 mm" would be cut at the comma by the number check, and a typed 1000 would end
-        // as 1. A number the bar cannot hold takes the bar to its end the same way. Losing the
-        // focus shows the number that is kept.
+        // While a box is typed in, the spin bar follows the text but does not write it back, which
+        // would rewrite what is being typed (a 1.5 as 2). A number the bar cannot hold takes the
+        // bar to its end the same way. Losing the focus shows the number that is kept.
         const QSignalBlocker block(box.spn);
         box.spn->setValue(spin);
     }
-    if (NumberBoxEditing) TextNumberCheck(*box.txt);
+}
+
+// Only what a person types into the box being typed in is cut at its first sign that is not a
+// number's: a text the program writes ("1,189 mm") would lose its thousands there.
+void PAGEFORM::NumberBoxEdited(int index) {
+    QLineEdit* txt = boxes_[static_cast<size_t>(index)].txt;
+    if (NumberBoxEditing == txt) TextNumberCheck(*txt);
 }
 
 void PAGEFORM::NumberBoxSet(int index, double value) {
@@ -362,12 +368,12 @@ void PAGEFORM::NumberBox_GotFocus(int index) {
     const double value = TextValue(box.txt->text().toStdString());
     box.txt->setText(Q(NumberBoxBareText(value)));
     TextSelectAll(*box.txt);
-    NumberBoxEditing = true;
+    NumberBoxEditing = box.txt;
 }
 
 void PAGEFORM::NumberBox_LostFocus(int index) {
     const NumberBox& box = boxes_[static_cast<size_t>(index)];
-    NumberBoxEditing = false;
+    NumberBoxEditing = nullptr;
     box.txt->setText(Q(NumberBoxText(-NumberBoxSpinValue(TextValue(box.txt->text().toStdString()), box.max))));
 }
 

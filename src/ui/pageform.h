@@ -81,7 +81,8 @@ public:
     std::vector<int> PrintQualityList{0};
     // Left, right, top, under, header, footer: the margin line highlighted in the sketch.
     std::array<bool, 6> BlankLineShown{};
-    bool NumberBoxEditing = false;
+    // The number box being typed in, from its focus to its leaving; none otherwise.
+    QLineEdit* NumberBoxEditing = nullptr;
     // The sample's place in the sketch, twips.
     int SampleLeftTwips = 555;
     int SampleTopTwips = 555;
@@ -138,6 +139,7 @@ private:
     NumberBox MakeNumberBox(QWidget* parent, const char* txtName, const char* spnName, int left, int top,
                             int blankMember, int max = kNumberBoxMax);
     void NumberBoxChange(int box);
+    void NumberBoxEdited(int box);
     void NumberBoxSet(int box, double value);
     void FormLoad();
     int ChosenPaper() const;

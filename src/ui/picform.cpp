@@ -478,7 +478,8 @@ void PICFORM::BuildMarginBoxes() {
         events->LostFocus = [this, p] { MarginLostFocus(*p); };
         events->EnterKey = [p] { PageSlot().*(p->margin) = MarginStored(TextValue(p->text->text().toStdString())); };
         connect(b.text, &QLineEdit::textChanged, this, [this, p] { MarginChange(*p); });
-        connect(b.spin, &QScrollBar::valueChanged, this, [p](int v) { p->text->setText(QString::fromStdString(NumberBoxText(-v))); });
+        connect(b.text, &QLineEdit::textEdited, this, [this, p] { MarginEdited(*p); });
+        connect(b.spin, &QScrollBar::valueChanged, this, [this, p](int v) { MarginTextSet(*p, -v); });
     }
 }
 
@@ -509,10 +510,7 @@ void PICFORM::Form_Load() {
         PictureStatusShow();
     };
     state.ScrollLayoutHandler = [this] { PictureScrollLayout(); };
-    for (int i = 0; i < 4; ++i) {
-        MarginBox& b = *Boxes(i);
-        b.text->setText(QString::fromStdString(NumberBoxText(PageSlot().*(b.margin))));
-    }
+    for (int i = 0; i < 4; ++i) MarginTextSet(*Boxes(i), PageSlot().*(Boxes(i)->margin));
     MarginControlsShow();
     // The bars where the settings hold them; a first run, whose settings hold no places, shows
     // them as designed.
@@ -985,10 +983,7 @@ void PICFORM::MarginBoxesShow(bool visible) {
     for (int i = 0; i < 4; ++i) Boxes(i)->box->setVisible(visible);
     PictureWindow().MarginBoxesVisible = visible;
     if (visible) {
-        for (int i = 0; i < 4; ++i) {
-            MarginBox& b = *Boxes(i);
-            b.text->setText(QString::fromStdString(NumberBoxText(PageSlot().*(b.margin))));
-        }
+        for (int i = 0; i < 4; ++i) MarginTextSet(*Boxes(i), PageSlot().*(Boxes(i)->margin));
     } else {
         for (int i = 0; i < 4; ++i) {
             MarginBox& b = *Boxes(i);
@@ -1011,7 +1006,7 @@ void PICFORM::MarginGotFocus(MarginBox& b) {
     b.spin->setValue(NumberBoxSpinValue(v));
     b.text->setText(QString::fromStdString(NumberBoxBareText(v)));
     TextSelectAll(*b.text);
-    MarginBoxFocus = true;
+    MarginBoxFocus = &b;
 }
 
 void PICFORM::MarginChange(MarginBox& b) {
@@ -1020,16 +1015,25 @@ void PICFORM::MarginChange(MarginBox& b) {
         const QSignalBlocker block(b.spin);
         b.spin->setValue(NumberBoxSpinValue(held));
     }
-    if (MarginBoxFocus) TextNumberCheck(*b.text);
-    PageSlot().*(b.margin) = MarginStored(TextValue(b.text->text().toStdString()));
+    PageSlot().*(b.margin) = held;
+}
+
+// Only what a person types into the box being typed in is cut at its first sign that is not a
+// number's: a text the program writes ("1,189 mm") would lose its thousands there.
+void PICFORM::MarginEdited(MarginBox& b) {
+    if (MarginBoxFocus == &b) TextNumberCheck(*b.text);
+}
+
+void PICFORM::MarginTextSet(MarginBox& b, double millimetres) {
+    b.text->setText(QString::fromStdString(NumberBoxShownText(millimetres, MarginBoxFocus == &b)));
 }
 
 void PICFORM::MarginLostFocus(MarginBox& b) {
-    MarginBoxFocus = false;
+    MarginBoxFocus = nullptr;
     const float held = MarginStored(TextValue(b.text->text().toStdString()));
     PageSlot().*(b.margin) = held;
     DrawPage();
-    b.text->setText(QString::fromStdString(NumberBoxText(held)));
+    MarginTextSet(b, held);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -103,7 +103,9 @@ public:
         float Sheet::*margin = nullptr;
     };
     MarginBox pctSpaceTop, pctSpaceUnder, pctSpaceLeft, pctSpaceRight;
-    bool MarginBoxFocus = false;
+    // The box being typed in, from its GotFocus to its LostFocus (a moment in another window
+    // does not end it); none otherwise.
+    MarginBox* MarginBoxFocus = nullptr;
     bool ResizePending = false;
 
     // The inner width and height of the window, the strip's height, in twips.
@@ -129,6 +131,8 @@ private:
     MarginBox* Boxes(int i);
     void MarginGotFocus(MarginBox& b);
     void MarginChange(MarginBox& b);
+    void MarginEdited(MarginBox& b);
+    void MarginTextSet(MarginBox& b, double millimetres);   // a text of the program, never cut
     void MarginLostFocus(MarginBox& b);
     void ScrollChanged();
 

@@ -133,5 +133,21 @@ TEST(PictureMarginBoxes, ShowWholeMillimetresAndHoldTheSpinBarsRange) {
     for (const Case& c : cases) EXPECT_FLOAT_EQ(MarginStored(c.typed), c.held) << c.typed;
 }
 
+// What the program writes into a box holds the number whole, thousands included: the box being
+// typed in shows the same whole millimetres as the others, without separator or unit.
+TEST(PictureMarginBoxes, TextsOfTheProgramShowTheWholeNumberWithOrWithoutItsForm) {
+    struct Case {
+        double millimetres;
+        const char* typedIn;
+        const char* other;
+    };
+    const Case cases[] = {{0, "0", "0 mm"},           {999, "999", "999 mm"}, {1000, "1000", "1,000 mm"},
+                          {1189, "1189", "1,189 mm"}, {15.6, "16", "16 mm"},  {32767, "32767", "32,767 mm"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(NumberBoxShownText(c.millimetres, true), c.typedIn) << c.millimetres;
+        EXPECT_EQ(NumberBoxShownText(c.millimetres, false), c.other) << c.millimetres;
+    }
+}
+
 }  // namespace
 }  // namespace korvan_test

@@ -401,22 +401,27 @@ TEST_F(PageFormBoxes, TextAndSpinFollowEachOtherAndTheFocusShowsTheBareNumber) {
         EXPECT_EQ(f.spnLeft->value(), -56);
         EXPECT_EQ(f.txtLeft->text().toStdString(), "56 mm");
         ASSERT_TRUE(Focus(f.txtLeft));
-        EXPECT_TRUE(f.NumberBoxEditing);
+        EXPECT_EQ(f.NumberBoxEditing, f.txtLeft);
         EXPECT_EQ(f.txtLeft->text().toStdString(), "56");
         Events();
         EXPECT_EQ(f.txtLeft->selectedText().toStdString(), "56");
-        // Typed with the focus, a fraction stays while the rounded number is the spin's.
-        f.txtLeft->setText("56.5");
+        // Typed with the focus (each in one edit over the whole text, as a paste), a fraction
+        // stays while the rounded number is the spin's.
+        auto typeOver = [&f](const char* text) {
+            f.txtLeft->selectAll();
+            f.txtLeft->insert(text);
+        };
+        typeOver("56.5");
         EXPECT_EQ(f.txtLeft->text().toStdString(), "56.5");
         // While editing, typing is cut at the first character that cannot be in a number.
-        f.txtLeft->setText("2x");
+        typeOver("2x");
         EXPECT_EQ(f.txtLeft->text().toStdString(), "2");
         EXPECT_EQ(f.spnLeft->value(), -2);
-        f.txtLeft->setText("40000");
+        typeOver("40000");
         EXPECT_EQ(f.txtLeft->text().toStdString(), "40000");
         EXPECT_EQ(f.spnLeft->value(), -32767);
         ASSERT_TRUE(Focus(f.txtRight));
-        EXPECT_TRUE(f.NumberBoxEditing);
+        EXPECT_EQ(f.NumberBoxEditing, f.txtRight);
         EXPECT_EQ(f.txtLeft->text().toStdString(), "32,767 mm");
         f.txtRight->setText("1.5");
         ASSERT_TRUE(Focus(f.txtTop));

@@ -559,7 +559,7 @@ TEST_F(PicFormTest, MarginBoxesReadTypedNumbersFollowTheirSpinBarsAndHoldTheRang
     QLineEdit* top = f->pctSpaceTop.text;
     struct Case {
         const char* typed;
-        bool focused;   // typed into the box, or shown in it by code
+        bool focused;   // put into the box by the person (in one edit, as a paste), or shown in it by code
         float margin;
         const char* shown;
     };
@@ -567,9 +567,13 @@ TEST_F(PicFormTest, MarginBoxesReadTypedNumbersFollowTheirSpinBarsAndHoldTheRang
                           {"1,234", true, 1, "1 mm"},  {"-5", true, 0, "0 mm"},
                           {"40000", true, 32767, "32,767 mm"}};
     for (const Case& c : cases) {
-        if (c.focused) Focus(top, true);
-        top->setText(QString::fromUtf8(c.typed));
-        if (!c.focused) Focus(top, true);
+        if (c.focused) {
+            Focus(top, true);
+            top->insert(QString::fromUtf8(c.typed));   // over the text the focus selected
+        } else {
+            top->setText(QString::fromUtf8(c.typed));
+            Focus(top, true);
+        }
         EXPECT_FLOAT_EQ(Page().BlankTop, c.margin) << c.typed;
         Focus(top, false);
         EXPECT_FLOAT_EQ(Page().BlankTop, c.margin) << c.typed;
