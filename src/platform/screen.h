@@ -21,14 +21,16 @@ void SetScreenTwips(float x, float y);
 int ScreenWidthTwips();
 int ScreenHeightTwips();
 
-// The part of the primary screen that windows may take, in pixels (the screen less its task bars;
-// 800 x 600 pixels when there is no screen). A window held to the screen is held to this.
+// A rectangle of the screen in pixels.
 struct ScreenBounds {
     int Left = 0;
     int Top = 0;
     int Width = 0;
     int Height = 0;
 };
+
+// The part of the primary screen that windows may take (the screen less its task bars; 800 x 600
+// pixels when there is no screen). A window held to the screen is held to this.
 ScreenBounds ScreenArea();
 
 // Fixes the screen's area, and with it its size, to that of another screen (tests; an area of
