@@ -28,7 +28,7 @@ int Band(long start, long length, long anchor, long anchorLength, int px) {
 
 }  // namespace
 
-ToolBarLayout ToolBarArrange(const std::array<ToolBarBox, kBarCount>& bars, int tx, int ty) {
+ToolBarLayout ToolBarArrange(const std::array<ToolBarBox, kBarCount>& bars, int tx, int ty, long dockWidth) {
     tx = std::max(1, tx);
     ty = std::max(1, ty);
     ToolBarLayout out;
@@ -70,6 +70,8 @@ ToolBarLayout ToolBarArrange(const std::array<ToolBarBox, kBarCount>& bars, int 
 
     // 7. Lay out from the top left: rows in their order, within a row the bars in the order of
     // their columns (and of their numbers, should two ever end in one slot, so none is lost).
+    // A row longer than the dock is wide goes on below: a settings file can give all four bars
+    // one slot, and in one row they run far past a window held to a small screen.
     std::array<int, kBarCount> order = {0, 1, 2, 3};
     std::sort(order.begin(), order.end(), [&out, &sorted](int a, int b) {
         if (sorted[a] != sorted[b]) return sorted[a];   // the hidden bars last, and left alone
@@ -84,12 +86,15 @@ ToolBarLayout ToolBarArrange(const std::array<ToolBarBox, kBarCount>& bars, int 
     long h = 0;
     for (int i = 0; i < n; ++i) {
         const int b = order[static_cast<size_t>(i)];
-        if (i == 0 || out.Row[b] != out.Row[order[static_cast<size_t>(i - 1)]]) {
+        ToolBarBox& bar = out.Bars[static_cast<size_t>(b)];
+        const bool rowStarts = i == 0 || out.Row[b] != out.Row[order[static_cast<size_t>(i - 1)]];
+        // The bar's frame lies a pixel or two beyond it, inside the gap that follows it.
+        const bool pastDock = dockWidth > 0 && x + bar.Width + 3L * tx > dockWidth;
+        if (rowStarts || (pastDock && x > 2L * tx)) {
             y += h;   // the row before takes its height; empty rows take none
             x = 2L * tx;
             h = 0;
         }
-        ToolBarBox& bar = out.Bars[static_cast<size_t>(b)];
         bar.Left = x;
         bar.Top = y;
         x += bar.Width + 3L * tx;

@@ -38,8 +38,11 @@ inline constexpr int kArrangeRows = 9;
 inline constexpr int kArrangeColumns = 12;
 
 // tx, ty: twips per screen pixel (taken as at least 1). The palette bar is always measured
-// and sorted, whatever its Shown says.
-ToolBarLayout ToolBarArrange(const std::array<ToolBarBox, kBarCount>& bars, int tx, int ty);
+// and sorted, whatever its Shown says. dockWidth: the dock's width in twips. A row of bars that
+// would run past it goes on in further rows below, each bar after the first of a row only while
+// it and its frame end inside the dock; a bar alone in its row stands at the row's left end
+// however wide it is. 0 or less: the rows are never broken.
+ToolBarLayout ToolBarArrange(const std::array<ToolBarBox, kBarCount>& bars, int tx, int ty, long dockWidth = 0);
 
 // The menu entries that show the main bar or the size bar again put it back above the palette
 // bar before the arrangement sorts it. The main bar: its Top := the palette bar's Top - its

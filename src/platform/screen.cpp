@@ -29,12 +29,30 @@ void SetScreenTwips(float x, float y) {
 }
 
 namespace {
-QSize ScreenPixels() {
+ScreenBounds g_fixedArea;
+
+bool Fixed() { return g_fixedArea.Width > 0 && g_fixedArea.Height > 0; }
+
+QScreen* PrimaryScreen() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    QScreen* screen = app ? QGuiApplication::primaryScreen() : nullptr;
+    return app ? QGuiApplication::primaryScreen() : nullptr;
+}
+
+QSize ScreenPixels() {
+    if (Fixed()) return QSize(g_fixedArea.Width, g_fixedArea.Height);
+    QScreen* screen = PrimaryScreen();
     return screen ? screen->geometry().size() : QSize(800, 600);
 }
 }  // namespace
+
+ScreenBounds ScreenArea() {
+    if (Fixed()) return g_fixedArea;
+    QScreen* screen = PrimaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+void SetScreenArea(const ScreenBounds& area) { g_fixedArea = area; }
 
 int ScreenWidthTwips() { return static_cast<int>(ScreenPixels().width() * ScreenTwipsPerPixelX() + 0.5f); }
 int ScreenHeightTwips() { return static_cast<int>(ScreenPixels().height() * ScreenTwipsPerPixelY() + 0.5f); }

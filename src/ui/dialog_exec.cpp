@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 
+#include "platform/screen.h"
 #include "ui/twips.h"
 
 namespace {
@@ -39,10 +38,8 @@ void DialogFixedForm(QDialog& dialog, const char* name, const QString& caption, 
 }
 
 void CentreOnScreen(QWidget& window) {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    window.move(area.x() + (area.width() - window.width()) / 2, area.y() + (area.height() - window.height()) / 2);
+    const ScreenBounds area = ScreenArea();
+    window.move(area.Left + (area.Width - window.width()) / 2, area.Top + (area.Height - window.height()) / 2);
 }
 
 bool EscapeClicksCancel(const QKeyEvent& event, QAbstractButton& cancel) {

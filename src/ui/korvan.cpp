@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -154,9 +152,8 @@ QAction* KORVAN::KeyBarKey(const std::string& key) const { return Lookup(keyKeys
 QLabel* KORVAN::StatusPanel(const std::string& key) const { return Lookup(panels_, key); }
 
 void KORVAN::BringOntoScreen() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    const ScreenBounds a = ScreenArea();
+    const QRect area(a.Left, a.Top, a.Width, a.Height);
     QRect g = geometry();
     if (g.width() > area.width()) g.setWidth(area.width());
     if (g.height() > area.height()) g.setHeight(area.height());

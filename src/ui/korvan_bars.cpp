@@ -198,6 +198,7 @@ void KORVAN::ToolBarImageSet() {
 void KORVAN::WidenForBars() {
     // The designed width does not hold the rows of bars the arrangement makes (the size bar and
     // the key bar share a row): a narrower window would cut off the end of the last bar of a row.
+    // The rows are laid to fit the screen, so the window they need is held to it as well.
     ToolBarArrange();
     int needed = 0;
     for (QWidget* bar : {static_cast<QWidget*>(pctMain), static_cast<QWidget*>(pctScale),

@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRubberBand>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -41,6 +40,7 @@
 #include "platform/screen.h"
 #include "platform/text_helpers.h"
 #include "platform/textfile.h"
+#include "ui/dialog_exec.h"
 #include "ui/korvan.h"
 #include "ui/option_dialog.h"
 #include "ui/tool_images.h"
@@ -487,10 +487,7 @@ void PICFORM::BuildMarginBoxes() {
 // Load, activation, resize, timer, unload
 
 void PICFORM::Form_Load() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
     if (KorvanExists()) {
         const Qt::WindowStates main = KorvanWindow()->windowState();
         if (main & Qt::WindowMaximized) setWindowState(Qt::WindowMaximized);

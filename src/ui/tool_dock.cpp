@@ -108,6 +108,14 @@ void ToolBarCompact(QToolBar* bar) {
                        "QToolButton { padding: 1px; margin: 0px; }");
 }
 
+// The width the rows of bars must fit (twips): the dock's, once the window is shown. Before, the
+// window is still to be widened to its bars and held to the screen, so the rows fit the widest
+// the window's inside may become there.
+long DockWidthTwips(const KORVAN* w) {
+    const int pixels = w->isVisible() ? w->pctToolTop->width() : ScreenArea().Width;
+    return long(std::max(1, pixels)) * Tx();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -280,7 +288,7 @@ void ToolBarArrange() {
                    long(bar->height()) * ty};
     }
     // 2-8.
-    const ToolBarLayout layout = ToolBarArrange(bars, tx, ty);
+    const ToolBarLayout layout = ToolBarArrange(bars, tx, ty, DockWidthTwips(w));
     for (int b = 0; b < kBarCount; ++b) {
         if (!layout.Bars[b].Shown) continue;
         BarPlace& place = PlaceOf(b);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/tool_bar_arrange.h"
@@ -193,6 +194,123 @@ TEST(ToolBarArrangeTest, EveryDropEndsInSlotsOfTheirOwn) {
                             }
                         }
                     }
+}
+
+// Places a settings file may hold for a bar, as the window takes them (an empty value, "NaN"
+// and other text read as 0).
+const long kHostilePlaces[] = {0, 1, 143165577, -143165577, 2147483647, -2147483647L - 1, 32767, -32768};
+// Dock widths of windows held to screens 800, 1024, 1280 and 1920 pixels wide, at 15 twips a pixel.
+const long kDockWidths[] = {800 * 15, 1024 * 15, 1280 * 15, 1920 * 15};
+
+// Every shown bar with its frame inside the dock, clear of every other bar and its frame.
+void ExpectInsideTheDock(const ToolBarLayout& r, long width, const std::string& what) {
+    for (int a = 0; a < kBarCount; ++a) {
+        const ToolBarBox& p = r.Bars[a];
+        if (!p.Shown) continue;
+        EXPECT_GE(p.Left, 30) << what << ": bar " << a;
+        EXPECT_LE(p.Left + p.Width + 45, width) << what << ": bar " << a;
+        EXPECT_GE(p.Top, 30) << what << ": bar " << a;
+        EXPECT_LE(p.Top + p.Height + 30, r.DockHeight) << what << ": bar " << a;
+        for (int b = a + 1; b < kBarCount; ++b) {
+            const ToolBarBox& q = r.Bars[b];
+            if (!q.Shown) continue;
+            const bool apart = p.Left + p.Width + 45 <= q.Left || q.Left + q.Width + 45 <= p.Left ||
+                               p.Top + p.Height + 45 <= q.Top || q.Top + q.Height + 45 <= p.Top;
+            EXPECT_TRUE(apart) << what << ": bars " << a << " and " << b;
+        }
+    }
+}
+
+// The end of the longest row the arrangement lays when no dock width holds it back.
+long RowsEnd(const ToolBarLayout& r) {
+    long end = 0;
+    for (const ToolBarBox& b : r.Bars)
+        if (b.Shown) end = std::max(end, b.Left + b.Width + 45);
+    return end;
+}
+
+TEST(ToolBarArrangeTest, AllFourBarsInOnePlaceAreLaidInRowsThatFitTheDock) {
+    struct Case {
+        long width;
+        std::array<Place, kBarCount> out;   // palette, main, size, key
+        long dock;
+    };
+    // One slot for all four: in the order of their numbers, a row 1444 pixels long.
+    const Case cases[] = {
+        {800 * 15, {{{30, 30}, {30, 465}, {30, 900}, {6075, 900}}}, 1335},
+        {1024 * 15, {{{30, 30}, {6900, 30}, {30, 465}, {6075, 465}}}, 900},
+        {1280 * 15, {{{30, 30}, {6900, 30}, {30, 465}, {6075, 465}}}, 900},
+        {1920 * 15, {{{30, 30}, {6900, 30}, {13275, 30}, {19320, 30}}}, 465},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Bars in = {At15(0, 0, 0), At15(1, 0, 0), At15(2, 0, 0), At15(3, 0, 0)};
+        const ToolBarLayout r = ToolBarArrange(in, 15, 15, c.width);
+        for (int b = 0; b < kBarCount; ++b) {
+            EXPECT_EQ(r.Bars[b].Left, c.out[b].left) << "bar " << b;
+            EXPECT_EQ(r.Bars[b].Top, c.out[b].top) << "bar " << b;
+        }
+        EXPECT_EQ(r.DockHeight, c.dock);
+    }
+}
+
+// Whatever places the settings give the bars, at both ends of the icon sizes and on every screen:
+// each bar stands inside the dock, clear of the others, and the dock is as high as its rows. Rows
+// that fit are the rows of the sorting, as wide docks always had them; an arrangement of bars
+// that were all given one place keeps its rows at the next arrangement.
+TEST(ToolBarArrangeTest, HostilePlacesEndInRowsInsideTheDock) {
+    for (const long paletteWidth : {6825L, 10725L}) {
+        const long paletteHeight = paletteWidth == 6825 ? 390 : 690;
+        auto palette = [=](long left, long top) { return ToolBarBox{true, left, top, paletteWidth, paletteHeight}; };
+        for (const long width : kDockWidths) {
+            const std::string at = std::to_string(width / 15) + " px, palette " + std::to_string(paletteWidth);
+            // The same place for all four.
+            for (const long left : kHostilePlaces)
+                for (const long top : kHostilePlaces) {
+                    const std::string what = at + ", all at " + std::to_string(left) + ", " + std::to_string(top);
+                    const Bars in = {palette(left, top), At15(1, left, top), At15(2, left, top), At15(3, left, top)};
+                    const ToolBarLayout r = ToolBarArrange(in, 15, 15, width);
+                    ExpectInsideTheDock(r, width, what);
+                    const ToolBarLayout again = ToolBarArrange(r.Bars, 15, 15, width);
+                    for (int b = 0; b < kBarCount; ++b) {
+                        EXPECT_EQ(again.Bars[b].Left, r.Bars[b].Left) << what << ": bar " << b;
+                        EXPECT_EQ(again.Bars[b].Top, r.Bars[b].Top) << what << ": bar " << b;
+                    }
+                }
+            // Each bar a place of its own, some of them hidden.
+            const long few[] = {0, 2147483647, -2147483647L - 1};
+            int cases = 0;
+            for (int p = 0; p < 9 * 9 * 9 * 9; ++p)
+                for (int hidden = 0; hidden < 8; ++hidden) {
+                    int code = p;
+                    auto next = [&code, &few] {
+                        const long v = few[code % 3];
+                        code /= 3;
+                        return v;
+                    };
+                    Bars in{};
+                    in[0] = palette(next(), next());
+                    for (int b = 1; b < kBarCount; ++b) {
+                        const long left = next();
+                        in[b] = At15(b, left, next(), !(hidden & (1 << (b - 1))));
+                    }
+                    const std::string what = at + ", places " + std::to_string(p) + ", hidden " + std::to_string(hidden);
+                    const ToolBarLayout r = ToolBarArrange(in, 15, 15, width);
+                    ExpectInsideTheDock(r, width, what);
+                    const ToolBarLayout unbroken = ToolBarArrange(in, 15, 15);
+                    if (RowsEnd(unbroken) <= width) {
+                        for (int b = 0; b < kBarCount; ++b) {
+                            ASSERT_EQ(r.Bars[b].Left, unbroken.Bars[b].Left) << what << ": bar " << b;
+                            ASSERT_EQ(r.Bars[b].Top, unbroken.Bars[b].Top) << what << ": bar " << b;
+                        }
+                        ASSERT_EQ(r.DockHeight, unbroken.DockHeight) << what;
+                    }
+                    if (::testing::Test::HasFailure()) return;
+                    ++cases;
+                }
+            EXPECT_EQ(cases, 6561 * 8);
+        }
+    }
 }
 
 TEST(ToolBarArrangeTest, MenuEntriesPutTheBarsBackAboveThePaletteBar) {

@@ -83,6 +83,50 @@ TEST_F(BarPlacesTest, TheMainWindowsBarsStandInsideTheWindowAndAreWrittenWhereTh
     }
 }
 
+// All four bars given one place by a hand-written file: in one row they are some 1200 to 1500
+// pixels long, and a window held to a narrower screen showed the key bar wholly outside it.
+TEST_F(BarPlacesTest, TheMainWindowsBarsGivenOnePlaceStandInsideTheWindowOnEveryScreen) {
+    const char* places[] = {"0", "", "NaN", "99999999999", "-2000000000"};
+    const QSize screens[] = {{800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
+    // The next tests find the screen's own area again, whatever ends this one.
+    struct ScreenAreaBack {
+        ~ScreenAreaBack() { SetScreenArea({}); }
+    } back;
+    for (const QSize screen : screens) {
+        for (const char* place : places) {
+            SCOPED_TRACE(std::to_string(screen.width()) + " pixels wide, every bar at \"" + place + "\"");
+            SetScreenArea({0, 0, screen.width(), screen.height()});
+            Lines lines;
+            for (const char* bar : {"Tool Bar", "Sacle Bar", "Parts Bar", "Key Bar"}) {
+                lines.push_back({std::string(bar) + " Visible", "True"});
+                lines.push_back({std::string(bar) + " Left", place});
+                lines.push_back({std::string(bar) + " Top", place});
+            }
+            StartWith(lines);
+            KORVAN* k = KorvanWindow();
+            EXPECT_LE(k->width(), screen.width());
+            const QRect dock(k->pctToolTop->mapTo(k, QPoint(0, 0)), k->pctToolTop->size());
+            EXPECT_TRUE(k->rect().contains(dock)) << dock.x() << "," << dock.y() << " " << dock.width() << "x"
+                                                  << dock.height() << " in " << k->width();
+            for (FloatingBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) {
+                const std::string name = bar->objectName().toStdString();
+                EXPECT_FALSE(bar->isHidden()) << name;
+                EXPECT_TRUE(k->pctToolTop->rect().contains(bar->geometry()))
+                    << name << " at " << bar->x() << "," << bar->y() << " " << bar->width() << "x" << bar->height()
+                    << " in the dock of " << k->pctToolTop->width() << "x" << k->pctToolTop->height();
+            }
+            // The next activation finds the rows as they were laid.
+            const std::vector<QRect> laid = {k->pctMain->geometry(), k->pctScale->geometry(), k->pctJoint->geometry(),
+                                             k->pctKey->geometry()};
+            k->Form_Activate();
+            ProcessEvents();
+            EXPECT_EQ(laid, (std::vector<QRect>{k->pctMain->geometry(), k->pctScale->geometry(), k->pctJoint->geometry(),
+                                                k->pctKey->geometry()}));
+            Again();
+        }
+    }
+}
+
 TEST_F(BarPlacesTest, ThePictureWindowsBarsStandInsideTheStripAndAreWrittenWhereTheyStand) {
     const Lines cases[] = {
         {{"View Bar Left", "143165577"}, {"View Bar Top", "30"}, {"List Bar Left", "45"},

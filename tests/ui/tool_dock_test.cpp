@@ -471,6 +471,32 @@ TEST_F(ToolDockTest, PlacesFarOffTheDockAreBroughtBack) {
     EXPECT_EQ(PlacesNow().main, QPoint(30, 30));
 }
 
+TEST_F(ToolDockTest, AWindowMadeNarrowerLaysTheBarsInRowsThatFitIt) {
+    // 480 pixels hold the main bar and the palette bar but not the size bar and the key bar side
+    // by side: the key bar goes on in a row of its own, the palette bar's row moves down.
+    k->resize(480, k->height());
+    ProcessEvents(20);
+    k->Timer1_Timer();
+    ProcessEvents();
+    const Places p = PlacesNow();
+    EXPECT_EQ(p.main, QPoint(30, 30)) << p;
+    EXPECT_EQ(p.scale, QPoint(30, 465)) << p;
+    EXPECT_EQ(p.key, QPoint(30, 900)) << p;
+    EXPECT_EQ(p.joint, QPoint(30, 1335)) << p;
+    EXPECT_EQ(p.dock, 1770);
+    EXPECT_EQ(k->pctToolTop->width(), 480);
+    for (FloatingBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_TRUE(k->pctToolTop->rect().contains(bar->geometry().adjusted(-2, -2, 2, 2)));
+    }
+    Shot("tool_bars_narrow_window");
+    // Made wide again, the window keeps the rows the bars now have, as after a drop.
+    k->resize(1000, k->height());
+    ProcessEvents(20);
+    k->Timer1_Timer();
+    EXPECT_EQ(PlacesNow(), p);
+}
+
 TEST_F(ToolDockTest, Screenshots) {
     Shot("tool_bars_design");
 }
