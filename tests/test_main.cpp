@@ -5,10 +5,20 @@
 
 #include "test_support.h"
 
+namespace {
+
+// A test program runs all its tests in one process: each one finds the screen and the
+// answerers as the first one did, whatever the one before it left.
+class TestDefaultsAtEachStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { korvan_test::InstallTestDefaults(); }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    korvan_test::InstallTestDefaults();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestDefaultsAtEachStart);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 // as on a machine that has no more to give, and the test sees it fail instead of the machine
 // swapping. The address sanitizer reserves terabytes of address space for itself, so under it
 // the limit cannot be set: AddressLimitUsable() is false there and tests skip.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +34,10 @@ inline bool AddressLimitUsable() {
 inline int InChildWithAddressLimit(unsigned long long extraBytes, const std::function<int()>& step) {
     const pid_t child = fork();
     if (child == 0) {
+        // What earlier tests of this process freed, the allocator may keep and hand out again
+        // with no new address space: it goes back first, so that the limit counts from what is
+        // in use.
+        malloc_trim(0);
         std::ifstream statm("/proc/self/statm");
         unsigned long long pages = 0;
         statm >> pages;

@@ -31,18 +31,27 @@ inline void OpenSheetZero(int circuit) {
     ActiveCircuit = circuit;
 }
 
-// The edit state at rest: empty clipboards, Normal mode, the edit commands off, no change
-// cycle or pending click, a straight of direction 1 as the pending part.
-inline void EditingAtRest() {
+// The editing values that live for the whole run as a new run has them: empty clipboards (they
+// outlive every sheet, so that a run copied from one sheet pastes into another), no change
+// cycle or pending click, no pending part.
+inline void EditingStateAtStart() {
     for (auto& slot : PartsClipboard)
         for (auto& list : slot)
             for (auto& e : list) e.clear();
+    ChangeCycleState = 0;
+    PointClick = false;
+    PlaceKind = 0;
+    PlaceDirection = 0;
+}
+
+// The edit state at rest: empty clipboards, Normal mode, the edit commands off, no change
+// cycle or pending click, a straight of direction 1 as the pending part.
+inline void EditingAtRest() {
+    EditingStateAtStart();
     KorvanState& k = Korvan();
     SetMode("Normal");
     for (const char* key : {"Undo", "Cut", "Copy", "Paste", "Delete"}) k.tlbMain.Buttons(key).Enabled = false;
     for (const char* m : {"mnuUndo", "mnuCut", "mnuCopy", "mnuPaste", "mnuDelete", "mnuTurn"}) k.Menu(m).Enabled = false;
-    ChangeCycleState = 0;
-    PointClick = false;
     PlaceKind = 1;
     PlaceDirection = 1;
 }

@@ -12,7 +12,6 @@
 #include "platform/program_folders.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
-#include "ui/palette.h"
 #include "ui/picform.h"
 #include "ui/tool_dock.h"
 #include "ui_fixture.h"
@@ -25,7 +24,7 @@ using Lines = std::vector<std::pair<std::string, std::string>>;
 class BarPlacesTest : public UiTest {
 protected:
     // The first-run settings with these keys' values replaced or added, then a start to a new
-    // course. The palette's size is forgotten first, as in a new run of the program.
+    // course.
     void StartWith(const Lines& values) {
         std::filesystem::create_directories(SettingsDefaultFolder());
         std::vector<std::string> lines = SettingsDefaultLines(0, 0);
@@ -36,7 +35,6 @@ protected:
             else *at = key + value.second;
         }
         ASSERT_TRUE(WriteTextLines(JoinPath(SettingsDefaultFolder(), kSettingsFileName), lines).ok);
-        Palette().JointWidth = Palette().JointHeight = 0;
         StartNewCourse();
         ASSERT_TRUE(KorvanExists());
         ProcessEvents(20);

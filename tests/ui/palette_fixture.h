@@ -22,6 +22,7 @@
 #include "test_support.h"
 #include "ui/edit_modes.h"
 #include "ui/palette.h"
+#include "ui_fixture.h"
 #include "rules/closure.h"
 
 extern int PartsButtonSize;
@@ -42,8 +43,7 @@ inline void LoadShippedSizes() {
 // A fresh program: sheet 0 open with the given circuit and active, Normal mode, empty
 // clipboards and key box, the palette of the empty course.
 inline void Fresh(int circuit) {
-    ResetAllSheets();
-    RangeX = RangeY = 0.5f;
+    korvan_test::ProgramStateAtStart();
     LoadShippedSizes();
     korvan_test::OpenSheetZero(circuit);
     Sheets[0].CourseScale = 0.1f;

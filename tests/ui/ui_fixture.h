@@ -20,6 +20,7 @@
 #include "catalogue/colors.h"
 #include "catalogue/names.h"
 #include "catalogue/part_size.h"
+#include "document/settings.h"
 #include "platform/controls.h"
 #include "platform/msgbox.h"
 #include "test_support.h"
@@ -28,6 +29,8 @@
 #include "ui/korvan.h"
 #include "platform/program_folders.h"
 #include "rules/closure.h"
+#include "support/editing_state.h"
+#include "ui/palette.h"
 #include "ui/program_start.h"
 #include "editing/parts_place.h"
 #include "view/course_redraw.h"
@@ -41,6 +44,39 @@ inline void ProcessEvents(int milliseconds = 0) {
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     } while (t.elapsed() < milliseconds);
+}
+
+// The palette's places and looks as a new run has them. Its pictures are drawn anew by every
+// refresh, and the hook to its bars belongs to the bars.
+inline void PaletteAtStart() {
+    const PaletteState start;
+    PaletteState& p = Palette();
+    p.JointWidth = start.JointWidth;
+    p.JointHeight = start.JointHeight;
+    p.pnlReMove = start.pnlReMove;
+    p.pnlPartsButton = start.pnlPartsButton;
+    p.tlbEditModeLeft = start.tlbEditModeLeft;
+    p.tlbEditModeWidth = start.tlbEditModeWidth;
+    p.PartsCountWidth = start.PartsCountWidth;
+    p.PartsCountHeight = start.PartsCountHeight;
+    p.pctPartsListPlace = start.pctPartsListPlace;
+    p.pctPartsListTextPlace = start.pctPartsListTextPlace;
+    p.vsPartsList = start.vsPartsList;
+    PaletteKind = {};
+    PaletteDirection = {};
+}
+
+// The program-wide values that outlive every window and sheet, as a new run of the program
+// has them: all slots free, the main window's state, the editing values, the palette, and no
+// settings file chosen yet (the start or the first save of a run chooses it). A test program
+// runs its tests one after another in one process, so each test starts from here.
+inline void ProgramStateAtStart() {
+    ResetAllSheets();
+    RangeX = RangeY = 0.5f;
+    Korvan() = KorvanState{};
+    EditingStateAtStart();
+    PaletteAtStart();
+    SettingsFile.clear();
 }
 
 class UiTest : public ::testing::Test {
@@ -58,9 +94,7 @@ protected:
         exits.clear();
         SetProgramExitHandler([this](int code) { exits.push_back(code); });
         SplashWaitMilliseconds = 0;
-        ResetAllSheets();
-        RangeX = RangeY = 0.5f;
-        Korvan() = KorvanState{};
+        ProgramStateAtStart();
         ProgramDirectory = programFolder;
         SetProgramAbortHandler([](int) {});
         ASSERT_TRUE(PartsSizeLoad());

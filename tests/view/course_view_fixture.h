@@ -11,6 +11,8 @@
 #include "platform/picture.h"
 #include "test_support.h"
 #include "platform/program_folders.h"
+#include "view/sheet_view.h"
+#include "view/tier_tabs.h"
 
 class CourseViewTest : public ::testing::Test {
 protected:
@@ -21,6 +23,11 @@ protected:
         ASSERT_TRUE(PartsSizeLoad());
         ColorDefaultSet();
         SheetNo = 0;
+        // The pictures of a slot outlive its sheet. A sheet window gives its course picture the
+        // sheet colour when it comes forward, and the tab strip keeps the grey it was made with:
+        // each test starts from both, whatever the one before it painted them.
+        CoursePicture(0).SetBackColor(SheetBackColor);
+        TierTabPicture(0).SetBackColor(RGB(192, 192, 192));
     }
     void TearDown() override {
         ProgramDirectory = savedDirectory_;
