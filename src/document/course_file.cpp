@@ -126,9 +126,10 @@ void OldCourseApply(const std::string& path, const DocumentText& doc, const std:
 
 }  // namespace
 
-bool DocumentTextRead(const std::string& path, DocumentText& doc, std::string& error, bool& tooLarge) {
+bool DocumentTextRead(const std::string& path, DocumentText& doc, std::string& error, bool& tooLarge,
+                      FileTarget target) {
     tooLarge = false;
-    auto bytes = ReadFileBytes(path, &error, kCourseMaxFileBytes, &tooLarge);
+    auto bytes = ReadFileBytes(path, &error, kCourseMaxFileBytes, &tooLarge, target);
     if (!bytes) return false;
     doc.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';
     doc.lines = SplitLines(*bytes);

@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/textfile.h"   // FileTarget
+
 // A document as read from disk: its lines (UTF-8) and whether the last one had its line end.
 struct DocumentText {
     std::vector<std::string> lines;
     bool endsWithLineEnd = true;
 };
 // Reads the file at path as a document's text, no message given. False when it cannot be read
-// or is far larger than any document (tooLarge set); error says why.
-bool DocumentTextRead(const std::string& path, DocumentText& doc, std::string& error, bool& tooLarge);
+// or is far larger than any document (tooLarge set); error says why. A file of the program's
+// private folder (target) is read only as a regular file of that folder.
+bool DocumentTextRead(const std::string& path, DocumentText& doc, std::string& error, bool& tooLarge,
+                      FileTarget target = FileTarget::UserFile);
 
 // Writes sheet slot as a version-1.13 document at path, with the sheet's own room size (the
 // Saving notice first lets the layers above put into the sheet what their windows hold). On success the sheet's file

@@ -169,7 +169,7 @@ bool PictureDataText(const std::string& path, std::vector<std::string>& lines, s
         reason = "一時ﾌｫﾙﾀﾞｰが有りません｡";
         return false;
     }
-    if (!DocumentTextRead(path, doc, reason, tooLarge)) return false;
+    if (!DocumentTextRead(path, doc, reason, tooLarge, FileTarget::PrivateFile)) return false;
     if (doc.lines.empty() || !CourseHeaderParse(doc.lines[0], nullptr, nullptr)) {
         reason = "ﾃﾞｰﾀ形式が違います｡";
         return false;
@@ -240,7 +240,7 @@ bool PictureDataWrite(const std::string& path, int n, bool newEntry) {
     const auto lines = PictureDataLines(sheet, PictureWriteDates(sheet.MakingDate, now),
                                         {PreviewZoom, PrintScale, ViewColor});
     const TextFileResult written = path.empty() ? TextFileResult{false, "一時ﾌｫﾙﾀﾞｰが有りません｡"}
-                                                : WriteTextLines(path, lines, WriteTarget::PrivateFile);
+                                                : WriteTextLines(path, lines, FileTarget::PrivateFile);
     if (!written.ok) {
         WriteFailed(path, written.error);
         return false;

@@ -64,7 +64,8 @@ bool PictureDataWrite(const std::string& path, int slot, bool newEntry);
 // Empties slot 10's course and reads the picture data file at path into slot 10, the picture
 // window's single values and the printer; then sizes the page picture and sets the colour keys.
 // The file is read aside and taken over only when it can be read whole: one that is gone, too
-// large, not of the format or damaged (as a course document is judged) is reported, and slot 10,
+// large, not of the format or damaged (as a course document is judged), or no regular file of
+// the private folder (a link, which is not followed, a FIFO, a folder) is reported, and slot 10,
 // the single values and the printer stay as they were. False then. Needs no window.
 bool PictureDataLoad(const std::string& path);
 // Applies one line to slot 10, the single values and the printer, then sets the position keys.

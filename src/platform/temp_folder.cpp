@@ -119,10 +119,21 @@ std::string TempFolderBaseChoose(const std::string& named, const std::string& st
     return base.empty() ? UsableTempBase(standard) : base;
 }
 
-std::string TempFolderBase() {
+namespace {
+
+// The base the system's temporary folder is chosen from: a test's, else the one TMPDIR names.
+std::string NamedTempBase() {
     if (!g_base.empty()) return g_base;
     const char* named = std::getenv("TMPDIR");
-    return TempFolderBaseChoose(named ? named : "", kStandardTempFolder);
+    return named ? named : "";
+}
+
+}  // namespace
+
+std::string TempFolderBase() {
+    if (!g_tempFolder.empty()) return std::filesystem::path(g_tempFolder).parent_path().string();
+    if (!g_base.empty()) return g_base;
+    return TempFolderBaseChoose(NamedTempBase(), kStandardTempFolder);
 }
 
 void SetTempFolderBase(const std::string& folder) { g_base = folder; }
@@ -134,6 +145,16 @@ std::string TempFolderMake(const std::string& base) {
 }
 
 void SetTempFolderMaker(std::function<std::string(const std::string& base)> maker) { g_maker = std::move(maker); }
+
+std::string TempFolderMakeChoosing(const std::string& named, const std::string& standard) {
+    const std::string chosen = TempFolderBaseChoose(named, standard);
+    if (chosen.empty()) return {};
+    const std::string folder = TempFolderMake(chosen);
+    if (!folder.empty()) return folder;
+    // A folder that exists but takes no new folder is no temporary folder for this program.
+    const std::string fallback = UsableTempBase(standard);
+    return fallback.empty() || fallback == chosen ? std::string() : TempFolderMake(fallback);
+}
 
 bool ProcessRuns(long pid) {
     // A number no process can have is no process: cut to a pid_t it could name a process
@@ -167,7 +188,7 @@ std::string ProgramTempFolder() {
     if (!g_tempFolder.empty() && std::filesystem::is_directory(g_tempFolder)) return g_tempFolder;
     // Never the shared temporary folder itself: its files belong to others. Without a folder
     // of its own the program runs on without temporary files, and says so once.
-    g_tempFolder = TempFolderMake(TempFolderBase());
+    g_tempFolder = TempFolderMakeChoosing(NamedTempBase(), kStandardTempFolder);
     if (g_tempFolder.empty() && !g_toldMissing) {
         g_toldMissing = true;
         MsgBox("一時ﾌｧｲﾙを作成できません｡\r一時ﾌｧｲﾙを使う機能は使えません｡", MsgButtons::OK, MsgIcon::Exclamation);

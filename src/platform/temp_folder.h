@@ -7,18 +7,20 @@
 #include <functional>
 #include <string>
 
-// The folder's path; empty when it cannot be made (the temporary folder full, out of inodes,
-// not writable): the user is told once, and the steps that need it then refuse. Never the
-// shared temporary folder itself.
+// The folder's path, made in the system's temporary folder (TempFolderMakeChoosing); empty
+// when it can be made neither there nor in the standard one (full, out of inodes, not
+// writable): the user is told once, and the steps that need it then refuse. Never the shared
+// temporary folder itself.
 std::string ProgramTempFolder();
 // Removes the private temporary folder with what is left in it.
 void ProgramTempFolderRemove();
 // Forgets the folder and the message given (a new run, for tests).
 void ProgramTempFolderReset();
 
-// The folder the private folders are made in: the system's temporary folder, unless a test
-// points it elsewhere (an empty text restores the system's). The system's is the one TMPDIR
-// names when that is a directory, else the standard one; empty when neither can be used.
+// The folder the private folders are made in: the one this run's folder was made in, once it
+// is made; before, the system's temporary folder, unless a test points it elsewhere (an empty
+// text restores the system's). The system's is the one TMPDIR names when that is a directory,
+// else the standard one; empty when neither can be used.
 std::string TempFolderBase();
 inline constexpr const char* kStandardTempFolder = "/tmp";
 // The choice TempFolderBase makes: the named folder, else the standard one, each only when it
@@ -36,6 +38,10 @@ inline constexpr const char* kTempFolderOwnerFile = "owner.pid";
 std::string TempFolderMake(const std::string& base);
 // Tests replace the making of a folder to stand for a full disk (null restores it).
 void SetTempFolderMaker(std::function<std::string(const std::string& base)> maker);
+// Makes a new private folder in the base TempFolderBaseChoose takes of named and standard, or,
+// when none can be made there (a read-only file system, a folder of the system such as /proc,
+// a full disk), in the standard one. Empty when neither takes it.
+std::string TempFolderMakeChoosing(const std::string& named, const std::string& standard);
 
 // True when a process of that number runs (one of another user included); never for a number
 // no process can have (0, negative, above the system's highest process number).

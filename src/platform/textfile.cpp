@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include <fcntl.h>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -78,6 +80,67 @@ QString QPath(const std::string& path) { return QString::fromStdString(path); }
 
 std::string Reason(const QString& qtError) { return qtError.toStdString(); }
 
+constexpr const char* kNotFoundText = "ファイルが見つかりません。";
+
+// "<what>。(<name> はファイルではありません)": something other than a regular file stands
+// where a file of the private folder belongs.
+std::string NotAFile(const char* what, const std::string& path) {
+    return std::string(what) + "。(" + FileNameOnly(path) + " はファイルではありません)";
+}
+
+// A file of the program's private folder, read only when it is a regular file of that folder:
+// a link there is not followed (its target is no file of the folder), and a FIFO, a folder or
+// a device is never opened for reading, so that no such thing can hold up the read or hand its
+// content to the program. The file opened is checked to be the one looked at.
+std::optional<std::string> ReadPrivateBytes(const std::string& path, std::string* error, size_t maxBytes,
+                                            bool* tooLarge) {
+    auto refuse = [error](std::string reason) {
+        if (error) *error = std::move(reason);
+        return std::nullopt;
+    };
+    auto refuseTooLarge = [&] {
+        if (tooLarge) *tooLarge = true;
+        return refuse(kFileTooLargeText);
+    };
+    auto systemReason = [](const char* what, int code) {
+        return std::string(what) + "。(" + Reason(qt_error_string(code)) + ")";
+    };
+    struct stat named {};
+    if (lstat(path.c_str(), &named) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return refuse(kNotFoundText);
+        return refuse(systemReason("ファイルを開けません", errno));
+    }
+    if (!S_ISREG(named.st_mode)) return refuse(NotAFile("ファイルを開けません", path));
+    if (named.st_size < 0 || static_cast<unsigned long long>(named.st_size) > maxBytes) return refuseTooLarge();
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) return refuse(NotAFile("ファイルを開けません", path));
+        if (errno == ENOENT) return refuse(kNotFoundText);
+        return refuse(systemReason("ファイルを開けません", errno));
+    }
+    struct stat opened {};
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
+        close(fd);
+        return refuse(NotAFile("ファイルを開けません", path));
+    }
+    std::string data;
+    char buffer[16384];
+    int readError = 0;
+    while (data.size() <= maxBytes) {
+        const size_t want = std::min(sizeof buffer, maxBytes + 1 - data.size());
+        const ssize_t got = read(fd, buffer, want);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) readError = errno;
+        if (got <= 0) break;
+        data.append(buffer, static_cast<size_t>(got));
+    }
+    close(fd);
+    if (readError != 0) return refuse(systemReason("ファイルを読み込めません", readError));
+    if (data.size() > maxBytes) return refuseTooLarge();
+    return data;
+}
+
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?"); }
@@ -99,12 +162,13 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error, size_t maxBytes,
-                                         bool* tooLarge) {
+                                         bool* tooLarge, FileTarget target) {
     if (tooLarge) *tooLarge = false;
+    if (target == FileTarget::PrivateFile) return ReadPrivateBytes(path, error, maxBytes, tooLarge);
     QFile f(QPath(path));
     const QFileInfo info(f);
     if (!info.isFile()) {
-        if (error) *error = "ファイルが見つかりません。";
+        if (error) *error = kNotFoundText;
         return std::nullopt;
     }
     auto refuseTooLarge = [&] {
@@ -145,7 +209,7 @@ bool PrivatePlaceReady(const std::string& path, std::string& error) {
     if (lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
     if (S_ISREG(st.st_mode)) return true;
     if (S_ISLNK(st.st_mode) && unlink(path.c_str()) == 0) return true;
-    error = "ファイルを作成できません。(" + FileNameOnly(path) + " はファイルではありません)";
+    error = NotAFile("ファイルを作成できません", path);
     return false;
 }
 
@@ -158,9 +222,9 @@ std::string WriteReason(const QSaveFile& f) {
 
 }  // namespace
 
-TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes, WriteTarget target) {
+TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes, FileTarget target) {
     TextFileResult result;
-    if (target == WriteTarget::PrivateFile && !PrivatePlaceReady(path, result.error)) return result;
+    if (target == FileTarget::PrivateFile && !PrivatePlaceReady(path, result.error)) return result;
     QSaveFile f(QPath(path));
     // Unbuffered, so that every byte reaches the system in the write itself: a buffered save
     // file writes its last bytes in its commit, and that commit reports success even when
@@ -191,7 +255,7 @@ TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes, W
     return result;
 }
 
-TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines, WriteTarget target) {
+TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines, FileTarget target) {
     std::string bytes;
     for (const auto& line : lines) {
         bytes += Utf8ToCp932(line);

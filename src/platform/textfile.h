@@ -26,6 +26,14 @@ struct TextFileResult {
 inline constexpr size_t kReadFileMaxBytes = 4u << 20;
 inline constexpr const char* kFileTooLargeText = "ﾌｧｲﾙが大きすぎます｡";
 
+// What a read or a write may find at its path. A file the user named is read and written where
+// the name leads, through a symbolic link to its target. A file the program keeps in its
+// private folder is only ever a regular file of that folder: a read never follows a link in
+// its place and never opens a FIFO, a folder or a device there (each is "not a file"); a write
+// removes such a link first (its target is left alone) and refuses anything else that is no
+// regular file.
+enum class FileTarget { UserFile, PrivateFile };
+
 // Reads a whole file as CP932 lines (converted to UTF-8). nullopt when it cannot be read;
 // the reason goes to *error when given.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, std::string* error = nullptr);
@@ -33,22 +41,17 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path, s
 // first: one above maxBytes is not read (*error gets kFileTooLargeText and *tooLarge is set),
 // and no more than maxBytes + 1 bytes are ever read, should the file grow meanwhile.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::string* error = nullptr,
-                                         size_t maxBytes = kReadFileMaxBytes, bool* tooLarge = nullptr);
-
-// What a write may find at its path. A file the user named is written where the name leads,
-// through a symbolic link to its target. A file the program keeps in its private folder is
-// only ever a regular file of that folder: a link in its place is removed first (its target
-// is left alone), and anything else that is no regular file is refused.
-enum class WriteTarget { UserFile, PrivateFile };
+                                         size_t maxBytes = kReadFileMaxBytes, bool* tooLarge = nullptr,
+                                         FileTarget target = FileTarget::UserFile);
 
 // Writes lines as CP932 with CR LF after each line, through QSaveFile.
 TextFileResult WriteTextLines(const std::string& path, const std::vector<std::string>& lines,
-                              WriteTarget target = WriteTarget::UserFile);
+                              FileTarget target = FileTarget::UserFile);
 // Writes raw bytes through QSaveFile. Every byte is written and the device asked for its error
 // before the new file takes the old one's place; a write cut short or a full disk leaves the
 // old file byte for byte and says why.
 TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes,
-                              WriteTarget target = WriteTarget::UserFile);
+                              FileTarget target = FileTarget::UserFile);
 
 // True when a file (not a folder) exists at path.
 bool FileExists(const std::string& path);

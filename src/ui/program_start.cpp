@@ -109,8 +109,8 @@ void Main() {
     korvan->ToolBarImageSet();
     korvan->WidenForBars();
     PictureFileCount = 0;
-    TempFoldersStaleRemove(TempFolderBase());   // left by runs that were killed
-    TempFileDelete();
+    TempFileDelete();                           // this run's private folder made first,
+    TempFoldersStaleRemove(TempFolderBase());   // so that those left by killed runs are cleared where it lies
     korvan->show();
     korvan->RequestFirstActivation();
 }

@@ -1,15 +1,19 @@
-// A file of the program's private folder is written only as a regular file of that folder:
-// whatever else stands at its name is never written through.
+// A file of the program's private folder is read and written only as a regular file of that
+// folder: whatever else stands at its name is never read nor written through.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 
 #include "platform/textfile.h"
 #include "support/files.h"
+#include "support/hang_guard.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +46,7 @@ TEST(PrivateFile, ALinkInTheFilesPlaceIsReplacedNeverFollowed) {
         const fs::path file = folder / "~KVL0001.TMP";
         fs::create_symlink(target, file);
 
-        const TextFileResult r = WriteTextLines(file.string(), {"new"}, WriteTarget::PrivateFile);
+        const TextFileResult r = WriteTextLines(file.string(), {"new"}, FileTarget::PrivateFile);
         EXPECT_TRUE(r.ok) << r.error;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
         EXPECT_EQ(FileBytes(file), kNew);
@@ -61,7 +65,7 @@ TEST(PrivateFile, AFolderOrAFifoInTheFilesPlaceIsRefusedAndLeftAlone) {
     for (const fs::path& file : {fifo, sub}) {
         SCOPED_TRACE(file.filename().string());
         const fs::file_type before = fs::symlink_status(file).type();
-        const TextFileResult r = WriteTextLines(file.string(), {"new"}, WriteTarget::PrivateFile);
+        const TextFileResult r = WriteTextLines(file.string(), {"new"}, FileTarget::PrivateFile);
         EXPECT_FALSE(r.ok);
         EXPECT_NE(r.error.find(file.filename().string()), std::string::npos) << r.error;
         EXPECT_EQ(fs::symlink_status(file).type(), before);
@@ -77,7 +81,7 @@ TEST(PrivateFile, ARegularFileIsReplacedAndAUsersLinkStillLeadsToItsFile) {
     const fs::path folder = FreshOutputFolder("private_file", "regular");
     const fs::path file = folder / "~KVL0001.TMP";
     std::ofstream(file, std::ios::binary) << "old";
-    ASSERT_TRUE(WriteTextLines(file.string(), {"new"}, WriteTarget::PrivateFile).ok);
+    ASSERT_TRUE(WriteTextLines(file.string(), {"new"}, FileTarget::PrivateFile).ok);
     EXPECT_EQ(FileBytes(file), kNew);
 
     const fs::path course = folder / "course.KVL";
@@ -87,6 +91,68 @@ TEST(PrivateFile, ARegularFileIsReplacedAndAUsersLinkStillLeadsToItsFile) {
     ASSERT_TRUE(WriteTextLines(shortcut.string(), {"new"}).ok);
     EXPECT_EQ(FileBytes(course), kNew);
     EXPECT_TRUE(fs::is_symlink(shortcut));
+}
+
+// A read finds no regular file at the name: a link (to a file or to nothing), a FIFO, a folder
+// or a device. None is followed or opened for its content; each is "not a file", never "not
+// found", and a FIFO with no writer does not hold the read up. A regular file is read whole,
+// a missing one is not found, and a name the user chose still leads through a link.
+TEST(PrivateFile, AReadTakesOnlyARegularFileOfTheFolder) {
+    const fs::path outside = FreshOutputFolder("private_file", "read-outside");
+    std::ofstream(outside / "victim", std::ios::binary) << "the target's own bytes";
+    const fs::path folder = FreshOutputFolder("private_file", "read");
+    const fs::path file = folder / "~KVL0001.TMP";
+    struct Case {
+        const char* name;
+        std::function<bool()> place;   // puts it at the file's name; false where the machine refuses
+    };
+    const Case cases[] = {
+        {"a link to a file outside", [&] { return symlink((outside / "victim").c_str(), file.c_str()) == 0; }},
+        {"a link to a file beside", [&] {
+             std::ofstream(folder / "other.TMP", std::ios::binary) << "the target's own bytes";
+             return symlink("other.TMP", file.c_str()) == 0;
+         }},
+        {"a dangling link", [&] { return symlink((outside / "nothing").c_str(), file.c_str()) == 0; }},
+        {"a FIFO", [&] { return mkfifo(file.c_str(), 0600) == 0; }},
+        {"a folder", [&] { return mkdir(file.c_str(), 0700) == 0; }},
+        {"a device", [&] { return mknod(file.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }},   // as /dev/null
+    };
+    const std::string notAFile = "~KVL0001.TMP はファイルではありません";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (!c.place()) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": not allowed on this machine\n";
+            continue;
+        }
+        const fs::file_type before = fs::symlink_status(file).type();
+        std::string error;
+        bool tooLarge = true;
+        {
+            HangGuard guard;   // a read that waits on the FIFO for a writer ends the test program
+            EXPECT_FALSE(ReadFileBytes(file.string(), &error, kReadFileMaxBytes, &tooLarge, FileTarget::PrivateFile));
+        }
+        EXPECT_FALSE(tooLarge);
+        EXPECT_NE(error.find(notAFile), std::string::npos) << error;
+        EXPECT_EQ(error.find("見つかりません"), std::string::npos) << error;
+        EXPECT_EQ(fs::symlink_status(file).type(), before) << "left as it was";
+    }
+    EXPECT_EQ(FileBytes(outside / "victim"), "the target's own bytes");
+
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::string error;
+    EXPECT_FALSE(ReadFileBytes(file.string(), &error, kReadFileMaxBytes, nullptr, FileTarget::PrivateFile));
+    EXPECT_EQ(error, "ファイルが見つかりません。");
+    std::ofstream(file, std::ios::binary) << "own bytes";
+    EXPECT_EQ(ReadFileBytes(file.string(), &error, kReadFileMaxBytes, nullptr, FileTarget::PrivateFile), "own bytes");
+    bool tooLarge = false;
+    EXPECT_FALSE(ReadFileBytes(file.string(), &error, 8, &tooLarge, FileTarget::PrivateFile));
+    EXPECT_TRUE(tooLarge);
+    const fs::path shortcut = folder / "shortcut.KVL";
+    fs::create_symlink(outside / "victim", shortcut);
+    EXPECT_EQ(ReadFileBytes(shortcut.string()), "the target's own bytes");
 }
 
 }  // namespace korvan_test

@@ -1,6 +1,7 @@
 // What the start's clean-up reads of a folder named like a private one: only an owner record
 // that is a plain file of a record's size, and only a number a process can have. And where the
-// private folder is made when the temporary directory of the environment is no directory.
+// private folder is made when the temporary directory of the environment is no directory, or
+// takes no folder.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,10 +13,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
+#include <vector>
 
 #include "platform/msgbox.h"
 #include "platform/temp_folder.h"
+#include "support/locked_folder.h"
 #include "temp_folder_fixture.h"
 
 namespace fs = std::filesystem;
@@ -112,35 +116,66 @@ TEST(TempFolderOwner, OwnerNumbersNoProcessCanHaveAreNoOwner) {
     EXPECT_TRUE(ProcessRuns(getppid()));
 }
 
+// The choice of the base, and where the private folder is then made: in the base chosen, or,
+// when it takes no new folder, in the standard one. The bases that take none are real: /proc
+// (no folder can be made there, root or not) and, where this machine allows its immutable flag,
+// a folder locked against writing (root writes past a chmod 555 alone).
 TEST(TempFolderBase, TheNamedFolderWhenItIsADirectoryElseTheStandardOneNeverTheRoot) {
     const fs::path base = FreshFolder("bases");
     const fs::path named = base / "named";
     const fs::path standard = base / "standard";
+    const fs::path locked = base / "locked";
     fs::create_directories(named);
     fs::create_directories(standard);
+    fs::create_directories(locked);
     std::ofstream(base / "a file") << "x";
     fs::create_directory_symlink(named, base / "link");
     const std::string missing = (base / "missing").string();
+    const std::string proc = "/proc";
     struct Case {
         std::string named;
         std::string standard;
         std::string chosen;
+        std::string madeIn;   // the folder the private one is made in; empty for none
     };
     const Case cases[] = {
-        {named.string(), standard.string(), named.string()},
-        {(base / "link").string(), standard.string(), named.string()},
-        {named.string() + "/", standard.string(), named.string()},
-        {missing, standard.string(), standard.string()},
-        {(base / "a file").string(), standard.string(), standard.string()},
-        {"", standard.string(), standard.string()},
-        {"/", standard.string(), standard.string()},
-        {"//", standard.string(), standard.string()},
-        {missing, missing, ""},
-        {missing, "/", ""},
-        {(base / "a file").string(), (base / "a file").string(), ""},
+        {named.string(), standard.string(), named.string(), named.string()},
+        {(base / "link").string(), standard.string(), named.string(), named.string()},
+        {named.string() + "/", standard.string(), named.string(), named.string()},
+        {missing, standard.string(), standard.string(), standard.string()},
+        {(base / "a file").string(), standard.string(), standard.string(), standard.string()},
+        {"", standard.string(), standard.string(), standard.string()},
+        {"/", standard.string(), standard.string(), standard.string()},
+        {"//", standard.string(), standard.string(), standard.string()},
+        {missing, missing, "", ""},
+        {missing, "/", "", ""},
+        {(base / "a file").string(), (base / "a file").string(), "", ""},
+        // A directory that takes no folder gives way to the standard one, when that takes one.
+        {proc, standard.string(), proc, standard.string()},
+        {named.string(), proc, named.string(), named.string()},
+        {proc, proc, proc, ""},
+        {missing, proc, proc, ""},
+        {proc, missing, proc, ""},
+        {locked.string(), standard.string(), locked.string(), standard.string()},
+        {locked.string(), proc, locked.string(), ""},
+        {proc, locked.string(), proc, ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(TempFolderBaseChoose(c.named, c.standard), c.chosen) << "\"" << c.named << "\", \"" << c.standard << "\"";
+    {
+        const LockedFolder lock(locked);
+        if (!lock.Blocked()) std::cout << "[ SKIPPED  ] the locked folder: this machine lets root write into it\n";
+        for (const Case& c : cases) {
+            SCOPED_TRACE("\"" + c.named + "\", \"" + c.standard + "\"");
+            EXPECT_EQ(TempFolderBaseChoose(c.named, c.standard), c.chosen);
+            const bool usesLock = c.named == locked.string() || c.standard == locked.string();
+            if (usesLock && !lock.Blocked()) continue;
+            const std::string made = TempFolderMakeChoosing(c.named, c.standard);
+            EXPECT_EQ(made.empty() ? std::string() : fs::path(made).parent_path().string(), c.madeIn);
+            if (!made.empty()) {
+                EXPECT_TRUE(fs::exists(fs::path(made) / kTempFolderOwnerFile));
+                fs::remove_all(made);
+            }
+        }
+    }
 
     // No private folder is made at the root, nor for no base at all.
     for (const std::string& none : {std::string(), std::string("/"), missing}) {
@@ -151,23 +186,52 @@ TEST(TempFolderBase, TheNamedFolderWhenItIsADirectoryElseTheStandardOneNeverTheR
     fs::remove_all(base);
 }
 
-// TMPDIR naming a folder that does not exist: the private folder is made in the standard one,
-// without a message.
-TEST(TempFolderBase, ATemporaryDirectoryOfTheEnvironmentThatIsNoDirectoryGivesWayToTheStandardOne) {
+// TMPDIR naming a folder that does not exist, or one that takes no new folder (/proc, and a
+// locked folder where the machine allows the lock): the private folder is made in the standard
+// one, without a message, and the start's clean-up looks there. Only when no folder can be made
+// in the standard one either (the test's folder maker, standing for a full disk) is the user
+// told, once.
+TEST(TempFolderBase, ATemporaryDirectoryOfTheEnvironmentThatTakesNoFolderGivesWayToTheStandardOne) {
     const char* was = std::getenv("TMPDIR");
     const std::optional<std::string> kept = was ? std::optional<std::string>(was) : std::nullopt;
     const fs::path base = FreshFolder("tmpdir");
     std::ofstream(base / "a file") << "x";
+    fs::create_directories(base / "locked");
     ProgramTempFolderRemove();
-    for (const fs::path& named : {base / "missing", base / "a file"}) {
-        setenv("TMPDIR", named.c_str(), 1);
-        ProgramTempFolderReset();
-        ClearMsgBoxHistory();
-        const std::string folder = ProgramTempFolder();
-        EXPECT_EQ(fs::path(folder).parent_path(), fs::canonical(kStandardTempFolder)) << named;
-        EXPECT_TRUE(MsgBoxHistory().empty()) << named;
-        ProgramTempFolderRemove();
+    {
+        const LockedFolder lock(base / "locked");
+        std::vector<fs::path> named = {base / "missing", base / "a file", "/proc"};
+        if (lock.Blocked()) named.push_back(base / "locked");
+        else std::cout << "[ SKIPPED  ] the locked folder: this machine lets root write into it\n";
+        for (const fs::path& tmpdir : named) {
+            SCOPED_TRACE(tmpdir.string());
+            setenv("TMPDIR", tmpdir.c_str(), 1);
+            ProgramTempFolderReset();
+            ClearMsgBoxHistory();
+            const std::string folder = ProgramTempFolder();
+            EXPECT_EQ(fs::path(folder).parent_path(), fs::canonical(kStandardTempFolder));
+            EXPECT_EQ(TempFolderBase(), fs::canonical(kStandardTempFolder).string());
+            EXPECT_TRUE(MsgBoxHistory().empty());
+            ProgramTempFolderRemove();
+        }
     }
+
+    setenv("TMPDIR", "/proc", 1);
+    std::vector<std::string> asked;
+    SetTempFolderMaker([&asked](const std::string& in) {
+        asked.push_back(in);
+        return std::string();
+    });
+    ProgramTempFolderReset();
+    ClearMsgBoxHistory();
+    EXPECT_EQ(ProgramTempFolder(), "");
+    EXPECT_EQ(ProgramTempFolder(), "");
+    EXPECT_EQ(asked, (std::vector<std::string>{"/proc", fs::canonical(kStandardTempFolder).string(), "/proc",
+                                               fs::canonical(kStandardTempFolder).string()}));
+    ASSERT_EQ(MsgBoxHistory().size(), 1u);
+    EXPECT_EQ(MsgBoxHistory()[0].text, "一時ﾌｧｲﾙを作成できません｡\r一時ﾌｧｲﾙを使う機能は使えません｡");
+    SetTempFolderMaker(nullptr);
+
     if (kept) setenv("TMPDIR", kept->c_str(), 1);
     else unsetenv("TMPDIR");
     ProgramTempFolderReset();

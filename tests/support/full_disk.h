@@ -1,8 +1,9 @@
 #pragma once
-// A full disk for real: a file-size limit (RLIMIT_FSIZE, with SIGXFSZ ignored, so that a write
-// past the limit is cut short or fails with EFBIG instead of ending the process; needs no root
-// and no mount), or a small tmpfs mounted in a private mount namespace (a write runs out of
-// space with ENOSPC; needs the right to make mount namespaces, which not every machine gives).
+// A full disk for real: a file-size limit (RLIMIT_FSIZE; needs no root and no mount), under
+// which a write past the limit is cut short or fails with EFBIG only because the program's own
+// signal set-up ignores SIGXFSZ, or a small tmpfs mounted in a private mount namespace (a write
+// runs out of space with ENOSPC; needs the right to make mount namespaces, which not every
+// machine gives).
 // Both in a child process, so that the test program itself is never limited: the step runs in
 // the child and gives back a text of what it saw, which the parent compares.
 // A step that paints on the windows cannot run in a forked child (Qt's painting hands work to
@@ -19,6 +20,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "platform/process_signals.h"
 
 namespace korvan_test {
 
@@ -92,17 +95,19 @@ inline ChildText RunInChild(const std::function<bool()>& setUp, const std::funct
 }  // namespace full_disk_detail
 
 // While alive, no file of this process can grow past limit bytes, and a write past it fails
-// instead of ending the process. Only the soft limit is lowered, so it can be given back.
+// instead of ending the process (the program's signal set-up, undone at the end). Only the soft limit is lowered, so it can be given back.
 // Every file of the process is limited meanwhile, the test program's own output to a file too.
 class ScopedFileSizeLimit {
 public:
     explicit ScopedFileSizeLimit(rlim_t limit) {
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        sigaction(SIGXFSZ, nullptr, &oldAction_);
+        signal(SIGXFSZ, SIG_DFL);   // as a plain shell starts the program, whatever was inherited
+        ProgramSignalsSet();
         active_ = full_disk_detail::LowerFileSizeLimit(limit, saved_);
     }
     ~ScopedFileSizeLimit() {
         if (active_) setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
+        sigaction(SIGXFSZ, &oldAction_, nullptr);
     }
     ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
     ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
@@ -110,15 +115,19 @@ public:
 
 private:
     rlimit saved_{};
-    sighandler_t oldHandler_ = SIG_DFL;
+    struct sigaction oldAction_ {};
     bool active_ = false;
 };
 
-// Runs step in a child process in which no file can grow past limit bytes.
+// Runs step in a child process in which no file can grow past limit bytes. The child takes
+// SIGXFSZ as a program started from a plain shell does (the default, which ends it, whatever
+// the test program inherited), then the program's own set-up from main: a child that is ended
+// by the signal did not end normally.
 inline ChildText RunWithFileSizeLimit(rlim_t limit, const std::function<std::string()>& step) {
     return full_disk_detail::RunInChild(
         [limit] {
-            signal(SIGXFSZ, SIG_IGN);
+            signal(SIGXFSZ, SIG_DFL);
+            ProgramSignalsSet();
             rlimit saved{};
             return full_disk_detail::LowerFileSizeLimit(limit, saved);
         },

@@ -7,6 +7,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -197,6 +200,31 @@ TEST_F(StartTest, WithoutAPrivateFolderNothingOfTheSharedFolderIsDeleted) {
     EXPECT_NE(MsgBoxHistory()[0].text.find("一時ﾌｧｲﾙを作成できません"), std::string::npos);
     SetTempFolderMaker(nullptr);
     SetTempFolderBase("");
+    ProgramTempFolderReset();
+}
+
+// The temporary folder named for the program takes no folder (/proc): the start makes its own
+// in the standard one, without a message, and clears there what killed runs left.
+TEST_F(StartTest, AStartWhoseTemporaryFolderTakesNoFolderWorksAndClearsInTheStandardOne) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::filesystem::path stale =
+        std::filesystem::path(kStandardTempFolder) / ("korvantd-test" + std::to_string(getpid()));
+    std::filesystem::create_directories(stale);
+    std::ofstream(stale / kTempFolderOwnerFile) << dead << '\n';
+    SetTempFolderBase("/proc");
+    ProgramTempFolderRemove();
+    ProgramTempFolderReset();
+    ClearMsgBoxHistory();
+    StartProgram([](QDialog& d) { d.close(); });
+    const std::string own = ProgramTempFolder();
+    EXPECT_EQ(std::filesystem::path(own).parent_path(), std::filesystem::canonical(kStandardTempFolder));
+    EXPECT_TRUE(MsgBoxHistory().empty());
+    EXPECT_FALSE(std::filesystem::exists(stale)) << "the folder of a killed run is left";
+    std::filesystem::remove_all(stale);
+    SetTempFolderBase("");
+    ProgramTempFolderRemove();
     ProgramTempFolderReset();
 }
 
