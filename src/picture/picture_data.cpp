@@ -36,8 +36,9 @@ void ReplaceValue(std::vector<std::string>& lines, const std::string& key, const
 void WriteFailed(const std::string& path, const std::string& reason) {
     const size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    MsgBox("画像ﾃﾞｰﾀ ﾌｧｲﾙ " + name + " を書き込めません｡" + (reason.empty() ? "" : "\r" + reason),
-           MsgButtons::OK, MsgIcon::Exclamation);
+    // Without a temporary folder there is no path and so no name to give: the reason says why.
+    const std::string file = name.empty() ? "画像ﾃﾞｰﾀ ﾌｧｲﾙ" : "画像ﾃﾞｰﾀ ﾌｧｲﾙ " + name + " ";
+    MsgBox(file + "を書き込めません｡" + (reason.empty() ? "" : "\r" + reason), MsgButtons::OK, MsgIcon::Exclamation);
 }
 
 // The "INFO" panel says a picture is being made, and gets its text back afterwards.
@@ -166,7 +167,7 @@ bool PictureDataText(const std::string& path, std::vector<std::string>& lines, s
     DocumentText doc;
     bool tooLarge = false;
     if (path.empty()) {
-        reason = "一時ﾌｫﾙﾀﾞｰが有りません｡";
+        reason = kNoTempFolderText;
         return false;
     }
     if (!DocumentTextRead(path, doc, reason, tooLarge, FileTarget::PrivateFile)) return false;
@@ -239,7 +240,7 @@ bool PictureDataWrite(const std::string& path, int n, bool newEntry) {
     const double now = ClockNow();
     const auto lines = PictureDataLines(sheet, PictureWriteDates(sheet.MakingDate, now),
                                         {PreviewZoom, PrintScale, ViewColor});
-    const TextFileResult written = path.empty() ? TextFileResult{false, "一時ﾌｫﾙﾀﾞｰが有りません｡"}
+    const TextFileResult written = path.empty() ? TextFileResult{false, kNoTempFolderText}
                                                 : WriteTextLines(path, lines, FileTarget::PrivateFile);
     if (!written.ok) {
         WriteFailed(path, written.error);

@@ -23,6 +23,8 @@ inline constexpr const char* kPictureBusyText = "画像データ処理中 ... ";
 std::string PictureDataFileName(const std::string& number);
 // A file of this picture side in the private temporary folder; empty when there is no folder.
 std::string PictureFilePath(const std::string& fileName);
+// The reason a picture file can be neither written nor read without that folder.
+inline constexpr const char* kNoTempFolderText = "一時ﾌｫﾙﾀﾞｰが有りません｡";
 
 // The single values of the picture window a picture data file holds.
 struct PictureSingles {

@@ -217,7 +217,7 @@ void PictureHistoryClose() {
     for (const auto& [name, lines] : lists) {
         const std::string path = PictureFilePath(name);
         const TextFileResult written =
-            path.empty() ? TextFileResult{false, {}} : WriteTextLines(path, lines, FileTarget::PrivateFile);
+            path.empty() ? TextFileResult{false, kNoTempFolderText} : WriteTextLines(path, lines, FileTarget::PrivateFile);
         if (!written.ok) {
             MsgBox(std::string("画像の履歴 ﾌｧｲﾙ ") + name + " を書き込めません｡" +
                        (written.error.empty() ? "" : "\r" + written.error),

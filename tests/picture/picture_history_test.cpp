@@ -227,6 +227,32 @@ TEST_F(PictureHistoryRun, PicturesThatCannotBeMadeSayWhyAndChangeNothing) {
     EXPECT_TRUE(std::filesystem::exists(FilePath(kPictureTitleListName)));
 }
 
+// No temporary folder can be made: after the one notice of that, the picture command and the
+// close each name the file they could not write, or say that there is no folder for it, never
+// an empty name.
+TEST_F(PictureHistoryRun, WithoutATemporaryFolderTheMessagesSayWhyWithoutAnEmptyName) {
+    OpenSheet(0, "A");
+    ProgramTempFolderRemove();
+    ProgramTempFolderReset();
+    SetTempFolderMaker([](const std::string&) { return std::string(); });
+    ClearMsgBoxHistory();
+    EXPECT_TRUE(Picture(0).empty());
+    PictureHistoryClose();
+    SetTempFolderMaker(nullptr);
+    ProgramTempFolderReset();
+    const std::vector<std::string> expected = {
+        "一時ﾌｧｲﾙを作成できません｡\r一時ﾌｧｲﾙを使う機能は使えません｡",
+        "画像ﾃﾞｰﾀ ﾌｧｲﾙを書き込めません｡\r一時ﾌｫﾙﾀﾞｰが有りません｡",
+        std::string("画像の履歴 ﾌｧｲﾙ ") + kPictureTitleListName + " を書き込めません｡\r一時ﾌｫﾙﾀﾞｰが有りません｡",
+        std::string("画像の履歴 ﾌｧｲﾙ ") + kPictureLinkListName + " を書き込めません｡\r一時ﾌｫﾙﾀﾞｰが有りません｡",
+    };
+    std::vector<std::string> told;
+    for (const auto& box : MsgBoxHistory()) told.push_back(box.text);
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(PictureFileCount, 0);
+    EXPECT_EQ(PictureHistoryModel().Count(), 0);
+}
+
 TEST_F(PictureHistoryRun, TheInfoPanelSaysAPictureIsBeingMadeAndGetsItsTextBack) {
     OpenSheet(0, "A");
     Korvan().stbInfo.Panels("INFO").Text = "前の文字";
