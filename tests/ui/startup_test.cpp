@@ -209,8 +209,9 @@ TEST_F(StartTest, AStartWhoseTemporaryFolderTakesNoFolderWorksAndClearsInTheStan
     const pid_t dead = fork();
     if (dead == 0) _exit(0);
     waitpid(dead, nullptr, 0);
-    const std::filesystem::path stale =
-        std::filesystem::path(kStandardTempFolder) / ("korvantd-test" + std::to_string(getpid()));
+    // Named as the program names its folders: six characters after the prefix.
+    const std::string tag = std::to_string(1000000 + getpid() % 1000000).substr(1);
+    const std::filesystem::path stale = std::filesystem::path(kStandardTempFolder) / ("korvantd-" + tag);
     std::filesystem::create_directories(stale);
     std::ofstream(stale / kTempFolderOwnerFile) << dead << '\n';
     SetTempFolderBase("/proc");
