@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 
 #include "document/course_document.h"
 #include "sheet/sheets.h"
@@ -85,18 +84,11 @@ void ProgramExit(int code) {
 void SetProgramExitHandler(std::function<void(int)> handler) { g_exitHandler = std::move(handler); }
 
 void TempFileDelete() {
-    // The program's temporary files live in its own folder; nothing outside it is touched.
-    const std::string folder = ProgramTempFolder();
-    if (folder.empty()) return;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto& path = it->path();
-        std::string ext = path.extension().string();
-        for (auto& c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        if (ext != ".TMP") continue;
-        std::error_code ignored;
-        if (it->is_regular_file(ignored)) std::filesystem::remove(path, ignored);
-    }
+    // The start's call makes the folder. Only the files this run wrote are deleted, and only in
+    // its own folder: another's file put there, or whatever a link in the folder's place leads
+    // to, stays.
+    if (ProgramTempFolder().empty()) return;
+    ProgramTempFilesDelete();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -21,7 +21,8 @@ inline constexpr const char* kProgramVersionText = "1.13";
 // Name of the program's own executable, looked for in the program folder.
 inline constexpr const char* kProgramExecutable = "korvantd";
 
-// Deletes the program's own temporary files ("*.TMP" in its private folder).
+// Deletes the temporary files this run wrote in its private folder, while that is still the
+// folder it made (ProgramTempFilesDelete); makes the folder on the start's call.
 void TempFileDelete();
 
 // The folder the program is installed in (the executable's folder), where its data files are.

@@ -1,5 +1,6 @@
 #include "platform/temp_folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -23,6 +26,19 @@ std::string g_base;
 std::function<std::string(const std::string&)> g_maker;
 std::string g_tempFolder;
 bool g_toldMissing = false;
+
+// What the folder was when made; it is this run's folder only while its path still shows it.
+struct FolderIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    uid_t owner = 0;
+    bool operator==(const FolderIdentity&) const = default;
+};
+std::optional<FolderIdentity> g_identity;
+// The folders of this run that are no longer its own: a path in one is never used again.
+std::vector<std::string> g_givenUp;
+// The names of the files this run wrote in its folder.
+std::set<std::string> g_made;
 
 std::string MakeWithOwner(const std::string& base) {
     std::string pattern = base + "/" + kPrefix + "XXXXXX";
@@ -184,11 +200,92 @@ int TempFoldersStaleRemove(const std::string& base) {
     return removed;
 }
 
+namespace {
+
+// What stands at path, as a folder, without following a link; nullopt when it is none.
+std::optional<FolderIdentity> IdentityAt(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return FolderIdentity{st.st_dev, st.st_ino, st.st_uid};
+}
+
+std::optional<FolderIdentity> IdentityOf(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    return FolderIdentity{st.st_dev, st.st_ino, st.st_uid};
+}
+
+bool StillTheFolderMade() {
+    return !g_tempFolder.empty() && g_identity && IdentityAt(g_tempFolder) == g_identity;
+}
+
+// The folder opened (following no link), only while it is still the folder made; -1 when not.
+int OpenFolderMade() {
+    if (!StillTheFolderMade()) return -1;
+    const int fd = open(g_tempFolder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && IdentityOf(fd) != g_identity) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void FolderGiveUp() {
+    if (!g_tempFolder.empty()) g_givenUp.push_back(g_tempFolder);
+    g_tempFolder.clear();
+    g_identity.reset();
+    g_made.clear();
+}
+
+// The name of path within folder (any depth), or empty when path does not lie in it.
+std::string NameWithin(const std::string& folder, const std::string& path) {
+    if (folder.empty()) return {};
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return {};
+    return path.substr(prefix.size());
+}
+
+// Removes what the open folder holds, going into no link: a link is removed itself, a folder
+// is opened without following one. Closes fd.
+void FolderContentsRemove(int fd) {
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) FolderContentsRemove(sub);
+            unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+        } else {
+            unlinkat(fd, name.c_str(), 0);
+        }
+    }
+    closedir(dir);
+}
+
+}  // namespace
+
 std::string ProgramTempFolder() {
-    if (!g_tempFolder.empty() && std::filesystem::is_directory(g_tempFolder)) return g_tempFolder;
+    if (StillTheFolderMade()) return g_tempFolder;
+    // Gone, or something else in its place: what stands there now is not this run's to use.
+    FolderGiveUp();
     // Never the shared temporary folder itself: its files belong to others. Without a folder
     // of its own the program runs on without temporary files, and says so once.
     g_tempFolder = TempFolderMakeChoosing(NamedTempBase(), kStandardTempFolder);
+    if (!g_tempFolder.empty()) {
+        g_identity = IdentityAt(g_tempFolder);
+        std::erase(g_givenUp, g_tempFolder);
+        if (!g_identity) g_tempFolder.clear();
+    }
     if (g_tempFolder.empty() && !g_toldMissing) {
         g_toldMissing = true;
         MsgBox("一時ﾌｧｲﾙを作成できません｡\r一時ﾌｧｲﾙを使う機能は使えません｡", MsgButtons::OK, MsgIcon::Exclamation);
@@ -198,15 +295,46 @@ std::string ProgramTempFolder() {
 
 void ProgramTempFolderRemove() {
     if (g_tempFolder.empty()) return;
-    // Only a folder this run made for itself is removed.
+    // Only a folder this run made for itself is removed, and only while it is still that folder.
     if (g_tempFolder.find("/korvantd-") != std::string::npos) {
-        std::error_code ec;
-        std::filesystem::remove_all(g_tempFolder, ec);
+        const int fd = OpenFolderMade();
+        if (fd >= 0) {
+            FolderContentsRemove(fd);
+            if (StillTheFolderMade()) rmdir(g_tempFolder.c_str());
+        }
     }
-    g_tempFolder.clear();
+    FolderGiveUp();
 }
 
 void ProgramTempFolderReset() {
     g_tempFolder.clear();
+    g_identity.reset();
+    g_givenUp.clear();
+    g_made.clear();
     g_toldMissing = false;
+}
+
+PrivateFolderPlace ProgramTempPlaceOf(const std::string& path) {
+    if (!NameWithin(g_tempFolder, path).empty())
+        return StillTheFolderMade() ? PrivateFolderPlace::Ours : PrivateFolderPlace::NoLongerOurs;
+    for (const std::string& folder : g_givenUp) {
+        if (!NameWithin(folder, path).empty()) return PrivateFolderPlace::NoLongerOurs;
+    }
+    return PrivateFolderPlace::Elsewhere;
+}
+
+void ProgramTempFileMade(const std::string& path) {
+    const std::string name = NameWithin(g_tempFolder, path);
+    // The program writes its files in the folder itself; anything deeper is not of its making.
+    if (name.empty() || name.find('/') != std::string::npos || !StillTheFolderMade()) return;
+    g_made.insert(name);
+}
+
+void ProgramTempFilesDelete() {
+    const int fd = OpenFolderMade();
+    if (fd < 0) return;
+    // Each by its name in the open folder: an entry is removed, never followed.
+    for (const std::string& name : g_made) unlinkat(fd, name.c_str(), 0);
+    close(fd);
+    g_made.clear();
 }

@@ -11,11 +11,30 @@
 // when it can be made neither there nor in the standard one (full, out of inodes, not
 // writable): the user is told once, and the steps that need it then refuse. Never the shared
 // temporary folder itself.
+// The folder is known by what it was when made: a real folder (not a link to one), its owner,
+// its device and inode. Each call looks again, following no link; when something else stands
+// at the path (a link, a folder moved in or mounted over it, a file, a FIFO) or nothing does,
+// the folder is given up for good (never read, written or deleted through again) and a new one
+// is made, as on first use.
 std::string ProgramTempFolder();
-// Removes the private temporary folder with what is left in it.
+// Removes the private temporary folder with what is left in it, only while it is still the
+// folder made; nothing is followed through a link, in it or in its place.
 void ProgramTempFolderRemove();
-// Forgets the folder and the message given (a new run, for tests).
+// Forgets the folder, the folders given up, the files made and the message given (a new run,
+// for tests).
 void ProgramTempFolderReset();
+
+// Where a file of the private folder lies, by its path: in this run's folder while it is still
+// the folder made; in a folder of this run that is no longer its own (given up, removed, or
+// replaced since the last look); or elsewhere (no folder of this run: a test's own folder).
+enum class PrivateFolderPlace { Ours, NoLongerOurs, Elsewhere };
+PrivateFolderPlace ProgramTempPlaceOf(const std::string& path);
+// Notes a file this run wrote in its folder (by its path), so that the end deletes it; a path
+// outside the folder as it is now is not noted.
+void ProgramTempFileMade(const std::string& path);
+// Deletes the files this run noted in its folder, and only while it is still the folder made
+// (a link in a file's place goes, its target stays). Another's file put there stays.
+void ProgramTempFilesDelete();
 
 // The folder the private folders are made in: the one this run's folder was made in, once it
 // is made; before, the system's temporary folder, unless a test points it elsewhere (an empty

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/temp_folder.h"
+
 namespace {
 
 // Converts with iconv; a character that cannot be converted (or a broken byte sequence) is
@@ -91,13 +93,15 @@ std::string NotAFile(const char* what, const std::string& path) {
 // A file of the program's private folder, read only when it is a regular file of that folder:
 // a link there is not followed (its target is no file of the folder), and a FIFO, a folder or
 // a device is never opened for reading, so that no such thing can hold up the read or hand its
-// content to the program. The file opened is checked to be the one looked at.
+// content to the program. The file opened is checked to be the one looked at. A file of a
+// folder that is no longer the program's own is not there, as in a folder deleted.
 std::optional<std::string> ReadPrivateBytes(const std::string& path, std::string* error, size_t maxBytes,
                                             bool* tooLarge) {
     auto refuse = [error](std::string reason) {
         if (error) *error = std::move(reason);
         return std::nullopt;
     };
+    if (ProgramTempPlaceOf(path) == PrivateFolderPlace::NoLongerOurs) return refuse(kNotFoundText);
     auto refuseTooLarge = [&] {
         if (tooLarge) *tooLarge = true;
         return refuse(kFileTooLargeText);
@@ -203,8 +207,13 @@ namespace {
 // A file of the program's own folder is written only as a regular file of that folder: a
 // symbolic link in its place is removed (not followed, so its target stays as it is), and
 // anything else that is no regular file (a folder, a FIFO, a device) is refused. The save file
-// would follow a link to its target and replace whatever stands there.
+// would follow a link to its target and replace whatever stands there. Nothing is written in a
+// folder that is no longer the program's own: it is refused as a folder deleted would be.
 bool PrivatePlaceReady(const std::string& path, std::string& error) {
+    if (ProgramTempPlaceOf(path) == PrivateFolderPlace::NoLongerOurs) {
+        error = "ファイルを作成できません。(" + Reason(qt_error_string(ENOENT)) + ")";
+        return false;
+    }
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
     if (S_ISREG(st.st_mode)) return true;
@@ -251,6 +260,7 @@ TextFileResult WriteFileBytes(const std::string& path, std::string_view bytes, F
         result.error = "ファイルを保存できません。(" + Reason(f.errorString()) + ")";
         return result;
     }
+    if (target == FileTarget::PrivateFile) ProgramTempFileMade(path);
     result.ok = true;
     return result;
 }

@@ -31,7 +31,9 @@ inline constexpr const char* kFileTooLargeText = "ﾌｧｲﾙが大きすぎま
 // private folder is only ever a regular file of that folder: a read never follows a link in
 // its place and never opens a FIFO, a folder or a device there (each is "not a file"); a write
 // removes such a link first (its target is left alone) and refuses anything else that is no
-// regular file.
+// regular file. A path in a folder of the run that is no longer its own (ProgramTempPlaceOf) is
+// neither read nor written, like a file of a deleted folder; a file written in the run's folder
+// is noted for deletion at the end.
 enum class FileTarget { UserFile, PrivateFile };
 
 // Reads a whole file as CP932 lines (converted to UTF-8). nullopt when it cannot be read;

@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "platform/msgbox.h"
 #include "platform/temp_folder.h"
+#include "platform/textfile.h"
 #include "catalogue/record.h"
 #include "editing/scale_list.h"
 #include "ui/chldform.h"
@@ -169,11 +170,13 @@ TEST_F(StartTest, TemporaryFilesOfTheProgramAloneAreDeleted) {
     const std::string own = ProgramTempFolder();
     ASSERT_FALSE(own.empty());
     EXPECT_NE(own, programFolder);
-    std::ofstream(own + "/~KVL0001.TMP") << "x";
+    ASSERT_TRUE(WriteTextLines(own + "/~KVL0001.TMP", {"x"}, FileTarget::PrivateFile).ok);
+    std::ofstream(own + "/~KVL0002.TMP") << "not written by the program";
     std::ofstream(own + "/keep.txt") << "x";
     std::ofstream(programFolder + "/other.TMP") << "x";
     TempFileDelete();
     EXPECT_FALSE(std::filesystem::exists(own + "/~KVL0001.TMP"));
+    EXPECT_TRUE(std::filesystem::exists(own + "/~KVL0002.TMP"));
     EXPECT_TRUE(std::filesystem::exists(own + "/keep.txt"));
     EXPECT_TRUE(std::filesystem::exists(programFolder + "/other.TMP"));
     ProgramTempFolderRemove();
