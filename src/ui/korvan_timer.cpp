@@ -69,6 +69,8 @@ void KORVAN::Timer1_Timer() {
         if (!isMinimized()) {
             if (height() * ScreenTwipsY < 4500) resize(width(), PxY(4500));
             if (width() * ScreenTwipsX < 6720) resize(PxX(6720), height());
+            // Nor narrower than its widest bar at the icon size in use.
+            if (const int bars = BarsLeastWindowWidth(this); width() < bars) resize(bars, height());
         }
         PartsListLayout();
         ToolBarArrange();
