@@ -6,6 +6,7 @@
 // The engine writes the state of the window's controls into Korvan() (platform/controls.h);
 // the window shows that state and brings its widgets in step whenever it changes.
 #include <QMainWindow>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -123,6 +124,9 @@ public:
     // laid out anew and the course drawn again unless the picture already shows it whole at
     // that scale and size, so that no part of the course is left cut off or blank.
     void ActiveCourseFit();
+    // True when the fit drew the active sheet's course while another window was active (the
+    // room dialog's OK) and nothing has drawn on the picture since.
+    bool CourseDrawnByFitAway() const;
     CHLDFORM* SheetFormOf(QMdiSubWindow* window) const;
     // Adds a sheet window to the frame.
     void SheetWindowAdd(CHLDFORM* form);
@@ -168,6 +172,10 @@ private:
     std::map<std::string, QLabel*> panels_;
     std::map<std::string, std::function<void()>> commands_;
     QWidget* mainWindowHandle_ = nullptr;
+    // The slot and the picture's change count of the fit's drawing made while another window
+    // was active; -1 when there is none the main window has not yet come back to.
+    int fitDrawnSlot_ = -1;
+    uint64_t fitDrawnChanges_ = 0;
     CHLDFORM* lastActive_ = nullptr;
     int scaleIndexShown_ = -1;
     bool refreshing_ = false;

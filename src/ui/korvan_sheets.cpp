@@ -83,7 +83,19 @@ void KORVAN::ActiveSheetLayoutNow() {
 void KORVAN::ActiveCourseFit() {
     if (!ActiveSlotInUse()) return;
     ActiveSheetLayoutNow();
-    if (!CourseDrawnAsSized(SheetNo)) RedrawActive();
+    if (CourseDrawnAsSized(SheetNo)) return;
+    RedrawActive();
+    // Drawn for a dialog still over the main window: the timer's redraw as the main window
+    // comes back would draw the very same picture again.
+    if (QApplication::activeWindow() != mainWindowHandle_) {
+        fitDrawnSlot_ = SheetNo;
+        fitDrawnChanges_ = CoursePicture(SheetNo).ChangeCount();
+    }
+}
+
+bool KORVAN::CourseDrawnByFitAway() const {
+    return fitDrawnSlot_ >= 0 && fitDrawnSlot_ == SheetNo && CourseDrawnAsSized(SheetNo) &&
+           CoursePicture(SheetNo).ChangeCount() == fitDrawnChanges_;
 }
 
 void KORVAN::MdiActivated(QMdiSubWindow* window) {

@@ -69,6 +69,8 @@ void KORVAN::Timer1_Timer() {
         if (!isMinimized()) {
             if (height() * ScreenTwipsY < 4500) resize(width(), PxY(4500));
             if (width() * ScreenTwipsX < 6720) resize(PxX(6720), height());
+            // Nor narrower than its widest bar at the icon size in use.
+            if (const int bars = BarsLeastWindowWidth(this); width() < bars) resize(bars, height());
         }
         PartsListLayout();
         ToolBarArrange();
@@ -85,13 +87,15 @@ void KORVAN::Timer1_Timer() {
     // 3. Save.
     const bool hasFile = SheetNo >= 0 && SheetNo < kMaxSheets && !RecordEmpty(Active().FileName);
     if (k.Menu("mnuSave").Enabled != hasFile) k.Menu("mnuSave").Enabled = hasFile;
-    // 4. Redraw once the main window is active again.
+    // 4. Redraw once the main window is active again, unless the room's fit drew the course
+    // while the other window was up and the picture still holds that drawing.
     QWidget* active = QApplication::activeWindow();
     if (active != mainWindowHandle_) ReactivateRedraw = true;
     if (ReactivateRedraw && active == mainWindowHandle_ && inUse) {
-        RedrawActive();
+        if (!CourseDrawnByFitAway()) RedrawActive();
         ReactivateRedraw = false;
     }
+    if (active == mainWindowHandle_) fitDrawnSlot_ = -1;
     // 5. Paste.
     const int c = SheetNo >= 0 && SheetNo < kSheetSlots && Active().CircuitType == 6 ? 1 : 0;
     const bool held = !RecordEmpty(PartsClipboard[kClipboardSlot][static_cast<size_t>(c)][0]) ||

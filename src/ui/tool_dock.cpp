@@ -57,7 +57,7 @@ BarPlace& PlaceOf(int bar) {
     }
 }
 
-FloatingBar* BarOf(KORVAN* w, int bar) {
+FloatingBar* BarOf(const KORVAN* w, int bar) {
     switch (bar) {
     case kBarMain: return w->pctMain;
     case kBarScale: return w->pctScale;
@@ -261,6 +261,18 @@ void ToolDockFit(KORVAN* w) {
     JointBarFit(w);
 }
 
+int BarsLeastWindowWidth(const KORVAN* w) {
+    if (!w || !w->pctToolTop) return 0;
+    int widest = 0;
+    for (int b = 0; b < kBarCount; ++b) {
+        const FloatingBar* bar = BarOf(w, b);
+        if (b == kBarJoint || !bar->isHidden()) widest = std::max(widest, bar->width());
+    }
+    // A row starts 2 pixels in, and a bar ends inside the dock with the 3 pixels its frame and
+    // the gap after it take. The window is as much wider than its dock as it is now.
+    return widest + 5 + std::max(0, w->width() - w->pctToolTop->width());
+}
+
 void ToolDockSync(KORVAN* w) {
     if (!w || !w->pctMain) return;
     for (int b = 0; b < kBarCount; ++b) {
@@ -304,6 +316,8 @@ void ToolBarArrange() {
         if (w->layout()) w->layout()->activate();
     }
     ToolFrameDraw();
+    // A bar grown past the window (larger icons, a bar shown again) widens it at the next tick.
+    if (w->isVisible() && !w->isMinimized() && w->width() < BarsLeastWindowWidth(w)) w->ResizePending = true;
 }
 
 void ToolFrameDraw() {

@@ -42,6 +42,10 @@ void ToolDockCreate(KORVAN* window);
 // Gives the bars the sizes their controls need (after the tool-bar pictures changed, say) and
 // tells the palette how wide the edit-mode tool bar is.
 void ToolDockFit(KORVAN* window);
+// The least width of the main window (pixels) that holds each shown bar alone in its row, with
+// the dock's margin before it and its frame after it: the arrangement breaks rows to fit the
+// dock, but a bar wider than the dock would still run past the window and hide its end.
+int BarsLeastWindowWidth(const KORVAN* window);
 // Shows or hides the bars as the main window's bar places say (the palette bar always shown)
 // and puts them at those places.
 void ToolDockSync(KORVAN* window);

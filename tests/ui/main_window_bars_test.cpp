@@ -1,13 +1,17 @@
-// The main window's bars as a person meets them: the palette bar at its design width, and no menu
-// of the toolkit's own on a right click (the Options menu alone shows and hides the bars).
+// The main window's bars as a person meets them: the palette bar at its design width, every bar
+// inside the window at its least width, and no menu of the toolkit's own on a right click (the
+// Options menu alone shows and hides the bars).
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSlider>
 #include <QTest>
 #include <QToolBar>
 
 #include "document/settings.h"
 #include "platform/screen.h"
+#include "ui/dialogs_small.h"
 #include "ui/palette.h"
 #include "ui/tool_bars.h"
 #include "ui_fixture.h"
@@ -44,6 +48,73 @@ TEST_F(MainWindowBarsTest, ThePaletteBarKeepsTheEditModeBarsDesignWidth) {
         const QRect keys = k->tlbEditMode->geometry();
         EXPECT_EQ(keys.left() * tx, Palette().tlbEditModeLeft);
         EXPECT_LE(k->tlbEditMode->sizeHint().width(), k->pctJoint->width() - keys.left());
+    }
+}
+
+// The window made as narrow as it goes, with the default icons, the largest and back: every bar
+// with its frame stands inside the dock and the window, and the edit-mode keys show whole. A
+// change of the icon size in its dialog widens the window at the next tick on its own.
+TEST_F(MainWindowBarsTest, AtItsMinimumWidthTheWindowHoldsEveryBar) {
+    auto iconSize = [](int size) {
+        ButtonSize dialog;
+        dialog.sldButton->setValue(size);
+        dialog.cmdOk_Click();
+        ProcessEvents();
+    };
+    auto tick = [this] {
+        k->Timer1_Timer();
+        ProcessEvents();
+    };
+    auto shrink = [this, &tick] {
+        k->resize(100, k->height());
+        ProcessEvents();
+        tick();
+    };
+    auto expectBarsInside = [this] {
+        const int tx = std::max(1, ScreenTwipsX);
+        EXPECT_GE(k->width() * tx, 6720);
+        const QRect dock(k->pctToolTop->mapTo(k, QPoint(0, 0)), k->pctToolTop->size());
+        EXPECT_TRUE(k->rect().contains(dock)) << dock.width() << " in " << k->width();
+        for (FloatingBar* bar : {k->pctMain, k->pctScale, k->pctJoint, k->pctKey}) {
+            if (bar->isHidden()) continue;
+            const std::string name = bar->objectName().toStdString();
+            // The etched ring lies two pixels around the bar.
+            const QRect framed = bar->geometry().adjusted(-2, -2, 2, 2);
+            EXPECT_TRUE(k->pctToolTop->rect().contains(framed))
+                << name << " at " << bar->x() << " " << bar->width() << " wide in the dock of "
+                << k->pctToolTop->width();
+        }
+        for (const char* key : {"Normal", "Edit", "Insert", "Clear", "Turn"}) {
+            QWidget* button = k->tlbEditMode->widgetForAction(k->tlbEditMode->findChild<QAction*>(key));
+            ASSERT_NE(button, nullptr) << key;
+            EXPECT_TRUE(button->isVisible()) << key;
+            const QRect shown(button->mapTo(k, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(k->rect().contains(shown)) << key << " ends at " << shown.right() << " in " << k->width();
+        }
+    };
+    shrink();
+    {
+        SCOPED_TRACE("default icons");
+        expectBarsInside();
+    }
+    const int narrowest = k->width();
+    iconSize(600);
+    tick();
+    {
+        SCOPED_TRACE("the largest icons chosen");
+        expectBarsInside();
+    }
+    shrink();
+    {
+        SCOPED_TRACE("the largest icons");
+        expectBarsInside();
+    }
+    iconSize(300);
+    shrink();
+    {
+        SCOPED_TRACE("the default icons again");
+        expectBarsInside();
+        EXPECT_EQ(k->width(), narrowest);
     }
 }
 

@@ -1,8 +1,10 @@
 // The sheet always shows its whole course at the scale in use: a room made smaller and grown
 // back, from the size bar's boxes, the room dialog or a document read, leaves the course drawn
 // whole at once; the scale box and the scale menu always show the scale the course is drawn
-// at, brought into the list on both sides; the room dialog opens with its first box selected.
+// at, brought into the list on both sides; the room dialog opens with its first box selected;
+// a room change draws the course once.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -25,6 +27,35 @@
 namespace korvan_test {
 namespace {
 
+// The active sheet's course picture as it shows now.
+std::vector<uint32_t> Shown() {
+    const PictureBox& p = CoursePicture(SheetNo);
+    return {p.Pixels(), p.Pixels() + size_t(p.PixelWidth()) * size_t(p.PixelHeight())};
+}
+// The picture as a redraw of the course makes it now.
+std::vector<uint32_t> Fresh() {
+    CourseRedraw(CoursePicture(SheetNo), true);
+    return Shown();
+}
+
+// The focus on a box with its text selected, as a person takes a box to type over it; the main
+// window may come back active late after a dialog on a busy machine.
+void TakeBox(QWidget* box) {
+    QElapsedTimer t;
+    t.start();
+    while (!FocusOn(box) && t.elapsed() < 5000) ProcessEvents(10);
+    ASSERT_TRUE(box->hasFocus());
+    if (auto* combo = qobject_cast<QComboBox*>(box)) combo->lineEdit()->selectAll();
+}
+
+// A room size typed into a box of the size bar and ended with Enter or Tab.
+void RoomTypedInto(KORVAN* k, bool across, const std::string& text, Qt::Key end) {
+    TakeBox(across ? k->cobRoomWidth : k->cobRoomHeight);
+    TypeKeys(text);
+    PressKey(end);
+    ProcessEvents();
+}
+
 class RoomScaleFitTest : public OptionDialogTest {
 protected:
     // A Jr sheet holding the standard layout, which runs past 1.0 m both ways.
@@ -34,15 +65,6 @@ protected:
         ProcessEvents();
         ASSERT_GT(InkBeyond(true, 1.0), 0);
         ASSERT_GT(InkBeyond(false, 1.0), 0);
-    }
-    static std::vector<uint32_t> Shown() {
-        const PictureBox& p = CoursePicture(SheetNo);
-        return {p.Pixels(), p.Pixels() + size_t(p.PixelWidth()) * size_t(p.PixelHeight())};
-    }
-    // The picture as a redraw of the course makes it now.
-    static std::vector<uint32_t> Fresh() {
-        CourseRedraw(CoursePicture(SheetNo), true);
-        return Shown();
     }
     // Pixels of the course drawn beyond this many metres of the room across (or down).
     static int InkBeyond(bool across, double metres) {
@@ -54,22 +76,7 @@ protected:
                 ink += p.Pixels()[size_t(y) * size_t(p.PixelWidth()) + size_t(x)] != p.BackColor();
         return ink;
     }
-    // The focus on a box with its text selected, as a person takes a box to type over it; the
-    // main window may come back active late after a dialog on a busy machine.
-    static void TakeBox(QWidget* box) {
-        QElapsedTimer t;
-        t.start();
-        while (!FocusOn(box) && t.elapsed() < 5000) ProcessEvents(10);
-        ASSERT_TRUE(box->hasFocus());
-        if (auto* combo = qobject_cast<QComboBox*>(box)) combo->lineEdit()->selectAll();
-    }
-    void RoomTyped(bool across, const std::string& text, Qt::Key end) {
-        QComboBox* box = across ? k->cobRoomWidth : k->cobRoomHeight;
-        TakeBox(box);
-        TypeKeys(text);
-        PressKey(end);
-        ProcessEvents();
-    }
+    void RoomTyped(bool across, const std::string& text, Qt::Key end) { RoomTypedInto(k, across, text, end); }
     // The scale entry ticked in the View menu, -1 for none, -2 for more than one.
     int TickedScale() const {
         int ticked = -1;
@@ -249,6 +256,96 @@ TEST_F(RoomScaleFitTest, TheRoomDialogOpensWithItsFirstBoxSelectedWhole) {
     EXPECT_FLOAT_EQ(Sheets[0].RoomHeight, 1.0f);
     EXPECT_EQ(Korvan().cobRoomWidth.Text, "4.0 m");
     EXPECT_EQ(Korvan().cobRoomHeight.Text, "1.0 m");
+}
+
+// On a program started as a person starts it, so that the main timer knows its window: a room
+// change draws the course once. The room's own fit draws it as the dialog's OK or the size
+// bar's box takes the size, and the main window coming back active does not draw it again; a
+// dialog that drew nothing still has the course drawn as the main window comes back.
+class RoomRedrawTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        StartNewCourse(6);
+        ASSERT_TRUE(KorvanExists());
+        k = KorvanWindow();
+        for (const auto& [kind, direction] : kJrStandardSet) {
+            PlaceKind = kind;
+            PlaceDirection = direction;
+            ASSERT_TRUE(PartsPlace(false, true));
+        }
+        CourseRedraw(CoursePicture(SheetNo), true);
+        MainWindowBack();
+    }
+    // The main window active again, as the window system makes it once a dialog has gone.
+    void MainWindowBack() {
+        QElapsedTimer t;
+        t.start();
+        while (!k->isActiveWindow() && t.elapsed() < 5000) {
+            k->activateWindow();
+            ProcessEvents(10);
+        }
+        ASSERT_TRUE(k->isActiveWindow());
+    }
+    // The room dialog, up for longer than a tick of the main timer as with a person at it, then
+    // closed by the button.
+    void RoomDialog(const char* width, bool ok) {
+        bool shown = false;
+        SetDialogScript([&](QDialog& d) {
+            auto* room = dynamic_cast<ROOMFORM*>(&d);
+            if (!room) {
+                d.close();
+                return;
+            }
+            shown = true;
+            QElapsedTimer t;
+            t.start();
+            while (QApplication::activeWindow() != room && t.elapsed() < 5000) ProcessEvents(10);
+            ASSERT_EQ(QApplication::activeWindow(), room);
+            k->Timer1_Timer();
+            room->cobRoomWidth->setEditText(width);
+            (ok ? room->cmdOK : room->cmdCancel)->click();
+        });
+        k->MenuClick("mnuRoom");
+        SetDialogScript([](QDialog& d) { d.close(); });
+        ProcessEvents();
+        ASSERT_TRUE(shown);
+    }
+    KORVAN* k = nullptr;
+};
+
+TEST_F(RoomRedrawTest, ARoomChangeDrawsTheCourseOnce) {
+    struct Way {
+        const char* name;
+        bool fitDraws;   // the change itself draws the course; else only the coming back does
+        std::function<void(const char* width)> change;
+    };
+    const Way ways[] = {
+        {"the room dialog's OK", true, [&](const char* width) { RoomDialog(width, true); }},
+        {"the room dialog's Cancel", false, [&](const char* width) { RoomDialog(width, false); }},
+        {"the size bar's box", true, [&](const char* width) { RoomTypedInto(k, true, width, Qt::Key_Return); }},
+    };
+    const PictureBox& p = CoursePicture(SheetNo);
+    for (const Way& way : ways) {
+        for (const char* width : {"1.8 m", "3.6 m"}) {
+            SCOPED_TRACE(std::string(way.name) + " to " + width);
+            const uint64_t before = p.ChangeCount();
+            way.change(width);
+            MainWindowBack();
+            const uint64_t changed = p.ChangeCount();
+            EXPECT_EQ(changed > before, way.fitDraws);
+            // Two ticks with the main window active again.
+            k->Timer1_Timer();
+            ProcessEvents();
+            k->Timer1_Timer();
+            if (way.fitDraws) {
+                EXPECT_EQ(p.ChangeCount(), changed) << "the course drawn again as the main window came back";
+            } else {
+                EXPECT_GT(p.ChangeCount(), changed) << "the course not drawn as the main window came back";
+            }
+            EXPECT_TRUE(Shown() == Fresh()) << "the picture is not the course drawn whole";
+        }
+    }
 }
 
 }  // namespace
