@@ -1,6 +1,7 @@
 #include "app/view_bar_arrange.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/numbers.h"
 
@@ -29,6 +30,11 @@ void HoldTop(ViewBar& bar, float stripHeight) {
     for (size_t r = 0; r < kRowTop.size(); ++r)
         if (stripHeight >= kStripHeight[r]) last = kRowTop[r];
     bar.Top = std::clamp(bar.Top, kRowTop[0], last);
+}
+
+// A bar ends with its frame inside the strip, at a left the settings can carry.
+bool EndsInside(const ViewBar& bar, float stripWidth) {
+    return bar.Left <= kSettingMost && bar.Left + bar.Width + kRightMargin <= stripWidth;
 }
 
 // The row of a list or position bar from its distance below the tool bar's top.
@@ -85,6 +91,23 @@ void SettleThree(ViewBars& bars) {
     KeepAfter(bars[order[1]], bars[order[2]]);
 }
 
+// Settles one row by the weights of the shown bars in it.
+void SettleRow(ViewBars& bars, const std::array<int, 3>& row, int rw) {
+    int sum = 0;
+    for (int b = 0; b < 3; ++b)
+        if (bars[b].Visible && row[b] == rw) sum += kWeight[b];
+    switch (sum) {
+    case 1: RaiseLeft(bars[kViewToolBar]); break;
+    case 2: RaiseLeft(bars[kViewListBar]); break;
+    case 4: RaiseLeft(bars[kViewPaintBar]); break;
+    case 3: SettlePair(bars, kViewToolBar, kViewListBar, kViewToolBar); break;
+    case 5: SettlePair(bars, kViewToolBar, kViewPaintBar, kViewToolBar); break;
+    case 6: SettlePair(bars, kViewListBar, kViewPaintBar, kViewPaintBar); break;
+    case 7: SettleThree(bars); break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 ViewBars ViewBarsDesign() {
@@ -97,8 +120,13 @@ ViewBars ViewBarsDesign() {
 
 void ViewBarsArrange(ViewBars& bars, float& stripHeight, float stripWidth) {
     // A left outside the strip, from a settings file or a window made narrower, comes back
-    // into it before the rows are settled.
-    for (ViewBar& bar : bars) HoldLeft(bar, stripWidth);
+    // into it before the rows are settled; a place that is no number stands at the strip's
+    // corner, as the settings reader reads one.
+    for (ViewBar& bar : bars) {
+        if (std::isnan(bar.Left)) bar.Left = 0;
+        if (std::isnan(bar.Top)) bar.Top = 0;
+        HoldLeft(bar, stripWidth);
+    }
 
     std::array<int, 3> row{};
     row[kViewToolBar] = bars[kViewToolBar].Visible ? 2 : 0;
@@ -110,6 +138,10 @@ void ViewBarsArrange(ViewBars& bars, float& stripHeight, float stripWidth) {
     for (int b : {kViewListBar, kViewPaintBar})
         if (bars[b].Visible) m = std::min(m, row[b]);
     for (int& r : row) r -= m;
+    // The strip has three rows: a shown bar sorted below the last one joins it, where it is
+    // settled with the bars there rather than left lying on them.
+    for (int b = 0; b < 3; ++b)
+        if (bars[b].Visible) row[b] = std::min(row[b], 2);
     int r = *std::max_element(row.begin(), row.end());
 
     // Two rows in use with an empty one between them close the gap.
@@ -119,35 +151,41 @@ void ViewBarsArrange(ViewBars& bars, float& stripHeight, float stripWidth) {
         r = 1;
     }
 
-    if (r >= 0 && r <= 2) {
-        stripHeight = kStripHeight[r];
-    } else {
-        // Rows reaching past three leave the strip as it is, but never lower than the rows
-        // the bars are given need: no bar stands below it.
-        for (int b = 0; b < 3; ++b)
-            if (row[b] >= 0 && row[b] <= 2) stripHeight = std::max(stripHeight, kStripHeight[row[b]]);
-    }
+    stripHeight = kStripHeight[r];
+    // A hidden bar keeps a top inside the strip when no row is its own.
     for (int b = 0; b < 3; ++b) {
-        if (row[b] >= 0 && row[b] <= 2) bars[b].Top = kRowTop[row[b]];
+        if (row[b] >= 0) bars[b].Top = kRowTop[row[b]];
         else HoldTop(bars[b], stripHeight);
     }
 
-    std::array<int, 3> sum{};
-    for (int b = 0; b < 3; ++b)
-        if (bars[b].Visible && row[b] >= 0 && row[b] <= 2) sum[row[b]] += kWeight[b];
-
+    // Each row is settled by the bars it holds. A bar that would then end past the strip's
+    // right edge goes on in the next row with the bars after it, from that row's left end, and
+    // that row is settled with them; the first bar of a row stays, so three rows hold them all.
+    int used = r;
     for (int rw = 0; rw < 3; ++rw) {
-        switch (sum[rw]) {
-        case 1: RaiseLeft(bars[kViewToolBar]); break;
-        case 2: RaiseLeft(bars[kViewListBar]); break;
-        case 4: RaiseLeft(bars[kViewPaintBar]); break;
-        case 3: SettlePair(bars, kViewToolBar, kViewListBar, kViewToolBar); break;
-        case 5: SettlePair(bars, kViewToolBar, kViewPaintBar, kViewToolBar); break;
-        case 6: SettlePair(bars, kViewListBar, kViewPaintBar, kViewPaintBar); break;
-        case 7: SettleThree(bars); break;
-        default: break;
+        SettleRow(bars, row, rw);
+        if (rw == 2) break;
+        std::vector<int> inRow;
+        for (int b = 0; b < 3; ++b)
+            if (bars[b].Visible && row[b] == rw) inRow.push_back(b);
+        std::sort(inRow.begin(), inRow.end(), [&bars](int a, int b) { return bars[a].Left < bars[b].Left; });
+        size_t cut = 1;
+        while (cut < inRow.size() && EndsInside(bars[inRow[cut]], stripWidth)) ++cut;
+        for (size_t i = cut; i < inRow.size(); ++i) {
+            ViewBar& bar = bars[inRow[i]];
+            row[inRow[i]] = rw + 1;
+            bar.Top = kRowTop[rw + 1];
+            bar.Left = i == cut ? kMinLeft : bars[inRow[i - 1]].Left + bars[inRow[i - 1]].Width + kGap;
+            used = std::max(used, rw + 1);
         }
     }
+    stripHeight = kStripHeight[used];
+}
+
+float ViewStripLeastWidth() {
+    float widest = 0;
+    for (const ViewBar& bar : ViewBarsDesign()) widest = std::max(widest, bar.Width);
+    return kMinLeft + widest + kRightMargin;
 }
 
 std::array<ViewBarSetting, 3> ViewBarSettings(const ViewBars& bars) {

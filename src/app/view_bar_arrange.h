@@ -32,15 +32,22 @@ struct ViewBarSetting {
     int16_t Left = 0, Top = 0;
 };
 
-// Snaps the bars into rows, sets the strip's height (left as it is when the rows reach past
-// three, unless it is lower than the rows given need) and pushes overlapping bars of a row
-// apart. Hidden bars take a row's top when their row is one of the three, but never take part
-// in a row's settling. Every bar, hidden ones too, is held inside the strip of that width: a
-// left from 0 to where the bar ends 45 twips before the strip's right edge (and no further
-// than a setting can carry), a top that no row gives from the first row's top to the top of
-// the strip's last row. Only the pushing apart of a row may put a bar past the right edge of
-// a narrow strip.
+// Snaps the bars into rows, sets the strip's height to the rows in use and pushes overlapping
+// bars of a row apart. The strip has three rows: a shown bar sorted below the last one joins it.
+// Every bar, hidden ones too, first has its left held inside the strip of that width: from 0
+// to where the bar ends 45 twips before the strip's right edge (and no further than a setting
+// can carry); a place that is no number reads as 0. A row is then settled as it always was
+// while it fits; a bar that would end past the right edge (with those 45 twips) goes on in the
+// next row with the bars after it, from that row's left end, and the next row is settled with
+// them. The first bar of a row always stays, so a strip at least ViewStripLeastWidth() wide
+// holds every bar inside it and clear of the others. Hidden bars take a row's top when their
+// row is one of the three, else a top inside the strip, but never take part in a row's
+// settling.
 void ViewBarsArrange(ViewBars& bars, float& stripHeight, float stripWidth);
+
+// The narrowest strip (twips) in which the widest bar alone stands with its frame: 45 twips
+// on either side of it. The window is never made narrower.
+float ViewStripLeastWidth();
 
 // The settings values of the bars after an arrangement: visibility, left and top rounded.
 std::array<ViewBarSetting, 3> ViewBarSettings(const ViewBars& bars);

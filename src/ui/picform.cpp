@@ -222,6 +222,9 @@ PICFORM::PICFORM(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     BuildBody();
     BuildBars();
     BuildMarginBoxes();
+    // The strip spans the window, and a row holds at least one bar whole: the window is never
+    // narrower than the widest bar with its frame.
+    setMinimumWidth(int(std::ceil(double(ViewStripLeastWidth()) / Tx())));
     resize(Px(kFormWidth), Py(kFormHeight));
     StatusFontFit();
     Form_Load();
@@ -565,9 +568,11 @@ void PICFORM::resizeEvent(QResizeEvent* event) {
 
 void PICFORM::Timer1_Timer() {
     if (!ResizePending) return;
+    // The bars' rows are laid again to the new width (and draw their frames), so a window made
+    // narrower keeps them inside; the strip's height they give goes into the scroll layout.
+    ViewToolBarArrange();
     PictureScrollLayout();
     stbInfo->resize(pctUnderBar->width(), pctUnderBar->height());
-    ViewToolFrameDraw();
     DrawPageWhenChanged();   // a resize of the window leaves the page picture as it is
     ResizePending = false;
 }
@@ -868,7 +873,7 @@ void PICFORM::ViewBarsApply() {
 }
 
 void PICFORM::ViewToolBarArrange() {
-    // The bars are held inside the strip, which spans the window's width.
+    // The bars are laid in rows that fit the strip, which spans the window's width.
     ViewBarsArrange(bars_, stripHeight_, float(centralWidget()->width() * Tx()));
     const auto settings = ViewBarSettings(bars_);
     int* visible[3] = {&ViewBarVisible, &ListBarVisible, &PaintBarVisible};

@@ -512,6 +512,11 @@ TEST_F(PicFormTest, TheBarsStartAsDesignedMoveByDragAndComeBackThroughTheSetting
     f->ViewBarDropOn(kViewListBar, f->pctPaper, QPoint(5, 5));
     EXPECT_FLOAT_EQ(f->Bars()[kViewListBar].Left, before[kViewListBar].Left);
     EXPECT_FLOAT_EQ(f->Bars()[kViewListBar].Top, before[kViewListBar].Top);
+    // Two bars have room in one row only in a window wider than designed.
+    f->resize(12500 / Tw(), f->height());
+    ProcessEvents();
+    f->Timer1_Timer();
+    EXPECT_FLOAT_EQ(f->StripHeight(), 1365);
     // The list bar dropped beside the tool bar in row 0, the position bar moving up a row.
     f->ViewBarDropOn(kViewListBar, f->pctViewToolBarTemp, QPoint(5000 / Tw() + 20, 30 / Tw() + 7));
     EXPECT_FLOAT_EQ(f->Bars()[kViewListBar].Top, 30);
@@ -543,10 +548,14 @@ TEST_F(PicFormTest, TheBarsStartAsDesignedMoveByDragAndComeBackThroughTheSetting
     ListBarLeft = ListBarTop = 0;
     SettingsParse(lines);
     EXPECT_EQ((std::array<int, 3>{ListBarLeft, ListBarTop, ListBarVisible}), stored);
+    // The next window opens at the designed width: the list bar comes back to its row, its
+    // left held where it ends inside the narrower strip, and is written back where it stands.
     PICFORM* again = Open();
     ASSERT_TRUE(again);
+    const float held = std::min(float(stored[0]), float(again->centralWidget()->width() * Tw() - 6855 - 45));
     EXPECT_FLOAT_EQ(again->Bars()[kViewListBar].Top, 30);
-    EXPECT_FLOAT_EQ(again->Bars()[kViewListBar].Left, float(stored[0]));
+    EXPECT_FLOAT_EQ(again->Bars()[kViewListBar].Left, held);
+    EXPECT_EQ(ListBarLeft, int(held));
 }
 
 TEST_F(PicFormTest, MarginBoxesReadTypedNumbersFollowTheirSpinBarsAndHoldTheRange) {
