@@ -152,14 +152,8 @@ TEST_F(BarPlacesTest, ThePictureWindowsBarsStandInsideTheStripAndAreWrittenWhere
             EXPECT_FALSE(box->isHidden()) << keys[b];
             EXPECT_GE(box->x(), 0) << keys[b];
             EXPECT_LT(box->x(), strip->width()) << keys[b];
-            // Only the bars pushed along a row too long for the window may reach past its edge:
-            // the first bar of every row ends inside.
-            bool first = true;
-            for (int o = 0; o < 3; ++o)
-                if (f->BarBox(o)->y() == box->y() && f->BarBox(o)->x() < box->x()) first = false;
-            if (first) {
-                EXPECT_LE(box->x() + box->width(), strip->width()) << keys[b];
-            }
+            // A row too long for the window goes on below: every bar ends inside.
+            EXPECT_LE(box->x() + box->width(), strip->width()) << keys[b];
             EXPECT_GE(box->y(), 0) << keys[b];
             EXPECT_LE(box->y() + box->height(), strip->height()) << keys[b];
             // The settings value is the bar's place, to the pixel it stands on.
