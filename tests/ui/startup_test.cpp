@@ -209,9 +209,10 @@ TEST_F(StartTest, AStartWhoseTemporaryFolderTakesNoFolderWorksAndClearsInTheStan
     const pid_t dead = fork();
     if (dead == 0) _exit(0);
     waitpid(dead, nullptr, 0);
-    const std::filesystem::path stale =
-        std::filesystem::path(kStandardTempFolder) / ("korvantd-test" + std::to_string(getpid()));
-    std::filesystem::create_directories(stale);
+    // Named as the program names its folders: the start clears no other name.
+    char name[] = "/tmp/korvantd-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::filesystem::path stale = name;
     std::ofstream(stale / kTempFolderOwnerFile) << dead << '\n';
     SetTempFolderBase("/proc");
     ProgramTempFolderRemove();
