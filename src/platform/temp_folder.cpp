@@ -3,8 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QString>
 
 #include "platform/msgbox.h"
 
@@ -40,26 +43,67 @@ std::vector<std::string> g_givenUp;
 // The names of the files this run wrote in its folder.
 std::set<std::string> g_made;
 
+// The mark after the process number in an owner record: its writer holds an flock on the
+// record for as long as it lives. The kernel drops that lock when the process ends, however it
+// ends, and it is seen from every PID namespace, where a process number is not.
+constexpr std::string_view kOwnerLockMark = "locked";
+
+// The owner records this process has made and holds locked, each open for the whole run (not
+// passed on to a program it starts). A record that was deleted with its folder is let go the
+// next time a folder is made; one that still lies in a folder keeps that folder alive.
+std::vector<int> g_ownerLocks;
+
+void OwnerLocksOfRemovedFoldersDrop() {
+    std::erase_if(g_ownerLocks, [](int fd) {
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && info.st_nlink > 0) return false;
+        close(fd);
+        return true;
+    });
+}
+
+// Writes the whole text to fd; false when any of it is not written.
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t put = write(fd, text.data(), text.size());
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(put));
+    }
+    return true;
+}
+
+// The owner record is locked before a byte of it is written: a start that reads the mark can
+// always rely on the lock being taken already (an empty record keeps its folder as a garbled
+// one). Where the file system takes no flock, the record holds the number alone and is judged
+// by it.
 std::string MakeWithOwner(const std::string& base) {
     std::string pattern = base + "/" + kPrefix + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data())) return {};
     const std::string folder = buffer.data();
-    std::ofstream owner(folder + "/" + kTempFolderOwnerFile, std::ios::trunc);
-    owner << static_cast<long>(getpid()) << '\n';
-    owner.close();
-    if (!owner) {
+    const int fd = open((folder + "/" + kTempFolderOwnerFile).c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
+    std::string record = std::to_string(static_cast<long>(getpid()));
+    if (locked) record += " " + std::string(kOwnerLockMark);
+    record += '\n';
+    if (fd < 0 || !WriteAll(fd, record)) {
         // A folder without its owner record would never be cleared after a crash: give it up.
+        if (fd >= 0) close(fd);
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
         return {};
     }
+    OwnerLocksOfRemovedFoldersDrop();
+    if (locked) g_ownerLocks.push_back(fd);
+    else close(fd);
     return folder;
 }
 
-// The longest owner record this program writes is a process number and a line end; anything
-// longer was not written by it.
+// The longest owner record this program writes is a process number, the lock's mark and a line
+// end; anything longer was not written by it.
 constexpr off_t kOwnerRecordMax = 32;
 
 // The highest process number the system hands out (below its pid_max), or the largest pid_t
@@ -72,32 +116,62 @@ long ProcessNumberLimit() {
     return limit;
 }
 
-// The owner record's text as a process number: digits with blanks or a line end around them,
-// and a number a process can have; 0 for anything else.
-long OwnerNumber(std::string_view text) {
+// What an owner record says: the owner's process number (0 when it names none) and whether the
+// owner holds a lock on the record.
+struct OwnerRecord {
+    long pid = 0;
+    bool locked = false;
+};
+
+// The owner record's text: a process number, as digits, and a number a process can have,
+// optionally followed by the lock's mark after a blank; blanks or a line end may stand around
+// them. Anything else names no owner.
+OwnerRecord OwnerNumber(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return 0;
+    if (first == std::string_view::npos) return {};
     const size_t last = text.find_last_not_of(" \t\r\n");
-    const std::string_view digits = text.substr(first, last - first + 1);
-    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return 0;
+    std::string_view digits = text.substr(first, last - first + 1);
+    bool locked = false;
+    const size_t blank = digits.find_first_of(" \t");
+    if (blank != std::string_view::npos) {
+        const std::string_view mark = digits.substr(digits.find_first_not_of(" \t", blank));
+        if (mark != kOwnerLockMark) return {};
+        locked = true;
+        digits = digits.substr(0, blank);
+    }
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return {};
     long pid = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (error != std::errc() || end != digits.data() + digits.size()) return 0;
-    if (pid <= 0 || pid > ProcessNumberLimit()) return 0;
-    return pid;
+    if (error != std::errc() || end != digits.data() + digits.size()) return {};
+    if (pid <= 0 || pid > ProcessNumberLimit()) return {};
+    return {pid, locked};
 }
 
-// The owner's process number from the record in the open folder, or 0 when the record is
-// missing, holds no process number, or is no plain file of the size such a record has: a link
-// is not followed, and a FIFO, a device or a huge file is never opened or read, so that no
-// folder named like ours can hold up the start.
-long OwnerOf(int folder) {
+// An owner record read from a folder, kept open while the folder is judged and removed, so
+// that its lock can be tried and held.
+struct OpenOwnerRecord {
+    OwnerRecord record;
+    int fd = -1;
+    OpenOwnerRecord() = default;
+    OpenOwnerRecord(const OpenOwnerRecord&) = delete;
+    OpenOwnerRecord& operator=(const OpenOwnerRecord&) = delete;
+    ~OpenOwnerRecord() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+// The owner record in the open folder; no owner when the record is missing, holds no process
+// number, or is no plain file of the size such a record has: a link is not followed, and a
+// FIFO, a device or a huge file is never opened or read, so that no folder named like ours can
+// hold up the start.
+void OwnerOf(int folder, OpenOwnerRecord& owner) {
     struct stat named {};
     if (fstatat(folder, kTempFolderOwnerFile, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
         named.st_size > kOwnerRecordMax)
-        return 0;
+        return;
     const int fd = openat(folder, kTempFolderOwnerFile, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return 0;
+    if (fd < 0) return;
+    owner.fd = fd;
     // The file opened is still the one looked at (not replaced in between).
     struct stat opened {};
     char text[kOwnerRecordMax + 1];
@@ -113,18 +187,56 @@ long OwnerOf(int folder) {
             size += got;
         }
     }
-    close(fd);
-    if (size < 0 || size > kOwnerRecordMax) return 0;
-    return OwnerNumber(std::string_view(text, static_cast<size_t>(size)));
+    if (size < 0 || size > kOwnerRecordMax) return;
+    owner.record = OwnerNumber(std::string_view(text, static_cast<size_t>(size)));
+}
+
+// True when fd is one of the owner records this process holds locked.
+bool HeldByThisProcess(int fd) {
+    struct stat record {};
+    if (fstat(fd, &record) != 0) return false;
+    for (const int held : g_ownerLocks) {
+        struct stat info {};
+        if (fstat(held, &info) == 0 && info.st_dev == record.st_dev && info.st_ino == record.st_ino) return true;
+    }
+    return false;
+}
+
+// True when the owner of the record is gone: for a record with the lock's mark, when its lock
+// can be taken (it is then kept until the folder is removed, so no one else takes the folder
+// meanwhile); for an older record of the number alone, when no process of that number runs
+// here. A lock that cannot be tried for another reason counts as held. This process's own
+// folder is never gone: its lock would keep it anyway; the number is no guard for a marked
+// record, since a process of another namespace can have this process's number (each
+// container's first process is 1).
+bool OwnerGone(const OpenOwnerRecord& owner) {
+    if (owner.record.pid == 0) return false;
+    if (owner.record.locked) return !HeldByThisProcess(owner.fd) && flock(owner.fd, LOCK_EX | LOCK_NB) == 0;
+    return owner.record.pid != static_cast<long>(getpid()) && !ProcessRuns(owner.record.pid);
+}
+
+// True for a name of the private folders as mkdtemp makes them: the prefix and exactly six of
+// its characters (letters and digits); a user's "korvantd-my-notes" is none.
+bool PrivateFolderName(std::string_view name) {
+    const std::string_view prefix = kPrefix;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) return false;
+    for (const char c : name.substr(prefix.size())) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) return false;
+    }
+    return true;
 }
 
 // A folder the private folders may be made in: an existing directory other than the root of
-// the file system, as its real path; empty otherwise.
+// the file system, as its real path, and a path that comes through a QString unchanged (the
+// file reads and writes take their paths through one: in a folder whose name is not UTF-8
+// every one of them would fail); empty otherwise.
 std::string UsableTempBase(const std::string& folder) {
     if (folder.empty()) return {};
     std::error_code ec;
     const std::filesystem::path real = std::filesystem::canonical(folder, ec);
     if (ec || !std::filesystem::is_directory(real, ec) || real == real.root_path()) return {};
+    if (QString::fromStdString(real.string()).toStdString() != real.string()) return {};
     return real.string();
 }
 
@@ -185,15 +297,16 @@ int TempFoldersStaleRemove(const std::string& base) {
     std::error_code ec;
     for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path path = it->path();
-        if (path.filename().string().rfind(kPrefix, 0) != 0) continue;
+        if (!PrivateFolderName(path.filename().string())) continue;
         // Not following a link: a link named like a private folder is no folder of ours.
         const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (folder < 0) continue;
         struct stat info {};
         const bool ours = fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
-        const long owner = ours ? OwnerOf(folder) : 0;
+        OpenOwnerRecord owner;
+        if (ours) OwnerOf(folder, owner);
         close(folder);
-        if (owner == 0 || owner == static_cast<long>(getpid()) || ProcessRuns(owner)) continue;
+        if (!OwnerGone(owner)) continue;
         std::error_code ignored;
         if (fs::remove_all(path, ignored) > 0) ++removed;
     }
@@ -304,6 +417,7 @@ void ProgramTempFolderRemove() {
         }
     }
     FolderGiveUp();
+    OwnerLocksOfRemovedFoldersDrop();
 }
 
 void ProgramTempFolderReset() {

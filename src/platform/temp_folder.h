@@ -1,9 +1,9 @@
 #pragma once
 // The program's private folders for temporary files: "korvantd-XXXXXX" in the system's
-// temporary folder, each holding a record of the process that owns it. The folder of this run
-// is made on first use with a name no other running program can take, so that two programs
-// never share or delete each other's files, and removed at the end. Nothing outside such a
-// folder is ever made or deleted here.
+// temporary folder, each holding a record of the process that owns it, which that process
+// keeps locked for its whole life. The folder of this run is made on first use with a name no
+// other running program can take, so that two programs never share or delete each other's
+// files, and removed at the end. Nothing outside such a folder is ever made or deleted here.
 #include <functional>
 #include <string>
 
@@ -18,7 +18,8 @@
 // is made, as on first use.
 std::string ProgramTempFolder();
 // Removes the private temporary folder with what is left in it, only while it is still the
-// folder made; nothing is followed through a link, in it or in its place.
+// folder made; nothing is followed through a link, in it or in its place. Lets go of the lock
+// on an owner record removed with it.
 void ProgramTempFolderRemove();
 // Forgets the folder, the folders given up, the files made and the message given (a new run,
 // for tests).
@@ -43,17 +44,22 @@ void ProgramTempFilesDelete();
 std::string TempFolderBase();
 inline constexpr const char* kStandardTempFolder = "/tmp";
 // The choice TempFolderBase makes: the named folder, else the standard one, each only when it
-// is an existing directory and not the root of the file system (as its real path); empty when
-// neither is.
+// is an existing directory and not the root of the file system (as its real path), and when
+// that path is valid UTF-8 (the file reads and writes could reach nothing in it otherwise);
+// empty when neither is.
 std::string TempFolderBaseChoose(const std::string& named, const std::string& standard);
 void SetTempFolderBase(const std::string& folder);
 
-// The name of the owner record inside a private folder (the owner's process number as text).
+// The name of the owner record inside a private folder: the owner's process number as text
+// and, after a blank, the mark "locked" when the owner holds an flock on the record (older
+// records hold the number alone).
 inline constexpr const char* kTempFolderOwnerFile = "owner.pid";
 
 // Makes a new private folder in base with this process as its owner; empty when it cannot be
 // made (the temporary folder full, out of inodes, not writable, no directory or the root of
-// the file system, an empty base included). Never falls back to base.
+// the file system, a name that is not UTF-8, an empty base included). Never falls back to
+// base. The owner record stays open and locked (flock) while this process lives, or until the
+// folder is removed and another made; a program this process starts does not inherit it.
 std::string TempFolderMake(const std::string& base);
 // Tests replace the making of a folder to stand for a full disk (null restores it).
 void SetTempFolderMaker(std::function<std::string(const std::string& base)> maker);
@@ -67,8 +73,12 @@ std::string TempFolderMakeChoosing(const std::string& named, const std::string& 
 bool ProcessRuns(long pid);
 
 // Removes the private folders in base that belong to this user and whose owner no longer runs.
-// A folder without a readable owner record, of another user, or of a running process is kept.
-// The record is read only when it is a plain file of a record's size, never through a link;
-// one that is not, or that holds no process number, keeps its folder like a garbled one.
-// The number of folders removed.
+// Only folders named exactly as TempFolderMake names them ("korvantd-" and six letters or
+// digits) are looked at. A folder without a readable owner record, of another user, of this
+// process or of a running process is kept. An owner runs while it holds its record's lock,
+// in whatever PID namespace it lives; the lock is held while the folder is removed. An older
+// record without the lock's mark is judged by its process number, which only names a process
+// of this namespace. The record is read only when it is a plain file of a record's size, never
+// through a link; one that is not, or that holds no process number, keeps its folder like a
+// garbled one. The number of folders removed.
 int TempFoldersStaleRemove(const std::string& base);

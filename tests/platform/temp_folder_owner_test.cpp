@@ -1,15 +1,19 @@
 // What the start's clean-up reads of a folder named like a private one: only an owner record
-// that is a plain file of a record's size, and only a number a process can have. And where the
-// private folder is made when the temporary directory of the environment is no directory, or
-// takes no folder.
+// that is a plain file of a record's size, and only a number a process can have; whose folder
+// it clears, seen from this PID namespace and from another. And where the private folder is
+// made when the temporary directory of the environment is no directory, takes no folder, or
+// has a name that is not UTF-8.
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +23,7 @@
 
 #include "platform/msgbox.h"
 #include "platform/temp_folder.h"
+#include "platform/textfile.h"
 #include "support/locked_folder.h"
 #include "temp_folder_fixture.h"
 
@@ -27,18 +32,110 @@ namespace fs = std::filesystem;
 namespace korvan_test {
 namespace {
 
-// The clean-up of base run in a child that is stopped after a few seconds: the number of
-// folders removed, or nothing when it did not end by itself (it hung).
-std::optional<int> StaleRemoveInAChild(const fs::path& base) {
+// The clean-up of base run in a child that is stopped after a few seconds, or in the first
+// process of a new PID namespace (a sandbox or a container sharing the temporary folder): the
+// number of folders removed, or nothing when it did not end by itself (it hung).
+constexpr int kChildFailed = 255;
+
+std::optional<int> StaleRemoveInAChild(const fs::path& base, bool anotherPidNamespace = false) {
     const pid_t child = fork();
     if (child == 0) {
         alarm(5);
-        _exit(TempFoldersStaleRemove(base.string()));
+        if (!anotherPidNamespace) _exit(TempFoldersStaleRemove(base.string()));
+        if (unshare(CLONE_NEWPID) != 0) _exit(kChildFailed);
+        const pid_t first = fork();
+        if (first == 0) {
+            alarm(5);
+            _exit(getpid() == 1 ? TempFoldersStaleRemove(base.string()) : kChildFailed);
+        }
+        int status = 0;
+        if (first < 0 || waitpid(first, &status, 0) != first || !WIFEXITED(status)) _exit(kChildFailed);
+        _exit(WEXITSTATUS(status));
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return std::nullopt;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == kChildFailed)
+        return std::nullopt;
     return WEXITSTATUS(status);
 }
+
+// Why no new PID namespace can be made here; empty when one can.
+std::string PidNamespaceRefusal() {
+    const pid_t child = fork();
+    if (child == 0) _exit(unshare(CLONE_NEWPID) == 0 ? 0 : errno);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return "the probe for a PID namespace died";
+    if (WEXITSTATUS(status) == 0) return {};
+    return std::string("unshare(CLONE_NEWPID) is refused here (it needs root): ") + std::strerror(WEXITSTATUS(status));
+}
+
+// Another run of the program: a process that made its private folder in base (with a picture
+// data file in it) and goes on running, optionally as process 1 of a PID namespace of its own,
+// until the test kills it with SIGKILL, so that nothing of it clears up.
+class OtherRun {
+public:
+    OtherRun(const fs::path& base, bool ownPidNamespace) {
+        int report[2];
+        if (pipe(report) != 0) return;
+        parent_ = fork();
+        if (parent_ == 0) {
+            close(report[0]);
+            if (ownPidNamespace && unshare(CLONE_NEWPID) != 0) _exit(kChildFailed);
+            int made[2];
+            if (pipe(made) != 0) _exit(1);
+            const pid_t run = fork();
+            if (run == 0) {
+                close(made[0]);
+                close(report[1]);
+                const std::string folder = TempFolderMake(base.string());
+                if (!folder.empty()) std::ofstream(folder + "/~KVL0001.TMP") << "x";
+                const std::string line = folder + "\n";
+                if (write(made[1], line.data(), line.size()) < 0) _exit(1);
+                close(made[1]);
+                for (;;) pause();
+            }
+            close(made[1]);
+            // The run's number as this side of its namespace sees it, for the test to kill it.
+            const std::string line = std::to_string(run) + " " + ReadAll(made[0]);
+            if (write(report[1], line.data(), line.size()) < 0) _exit(1);
+            close(report[1]);
+            waitpid(run, nullptr, 0);
+            _exit(0);
+        }
+        close(report[1]);
+        const std::string line = ReadAll(report[0]);
+        close(report[0]);
+        const size_t blank = line.find(' ');
+        if (blank == std::string::npos || line.back() != '\n') return;
+        run_ = static_cast<pid_t>(std::stol(line.substr(0, blank)));
+        folder = line.substr(blank + 1, line.size() - blank - 2);
+    }
+    ~OtherRun() { Kill(); }
+    OtherRun(const OtherRun&) = delete;
+    OtherRun& operator=(const OtherRun&) = delete;
+
+    // Kills the run and waits until it is gone.
+    void Kill() {
+        if (run_ > 0) kill(run_, SIGKILL);
+        if (parent_ > 0) waitpid(parent_, nullptr, 0);
+        run_ = parent_ = -1;
+    }
+
+    fs::path folder;   // empty when the run could not be started
+
+private:
+    static std::string ReadAll(int fd) {
+        std::string text;
+        char buffer[512];
+        for (;;) {
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) return text;
+            text.append(buffer, static_cast<size_t>(got));
+        }
+    }
+    pid_t parent_ = -1;
+    pid_t run_ = -1;
+};
 
 long PidMax() {
     std::ifstream in("/proc/sys/kernel/pid_max");
@@ -76,37 +173,109 @@ TEST(TempFolderOwner, ARecordThatIsNoPlainFileOfARecordsSizeKeepsItsFolderAndHol
     fs::remove_all(base);
 }
 
-// Numbers that do not fit a process number are no owner: cut to a pid_t they would name a
-// process group, every process (-1) or some other process than the one written.
-TEST(TempFolderOwner, OwnerNumbersNoProcessCanHaveAreNoOwner) {
+// Whose folder a start clears, judged from this process and from a new PID namespace (as in a
+// sandbox or a container that shares the temporary folder): a run holding its record's lock
+// keeps its folder wherever it lives, one that was killed loses it wherever it lived. An older
+// record of the number alone is judged by the number, which names a process of the clearer's
+// namespace only; numbers that do not fit a process number are no owner (cut to a pid_t they
+// would name a process group, every process (-1) or some other process than the one written).
+// Only folders named exactly as mkdtemp names ours are looked at.
+TEST(TempFolderOwner, AStartClearsTheFoldersOfEndedRunsAloneWhereverTheyRan) {
     const long dead = DeadProcess();
+    const long live = getppid();
     const long pidMax = PidMax();
+    enum class Owner { Record, ThisProcess, LiveRun, KilledRun };
     struct Case {
         std::string record;
         bool removed;
+        Owner owner = Owner::Record;
+        bool runsInItsOwnNamespace = false;
+        std::string name = "korvantd-number";
+        std::optional<bool> removedFromAnotherNamespace = std::nullopt;   // when not as removed
+        bool onlyHere = false;
     };
+    const std::string deadText = std::to_string(dead);
     const Case cases[] = {
-        {std::to_string(dead), true},
-        {"  " + std::to_string(dead) + " \r", true},
+        {deadText, true},
+        {"  " + deadText + " \r", true},
         {"0", false},
         {"-1", false},
-        {"-" + std::to_string(dead), false},
-        {"+" + std::to_string(dead), false},
+        {"-" + deadText, false},
+        {"+" + deadText, false},
         {"4294967295", false},
         {std::to_string((1L << 32) + dead), false},
         {"2147483648", false},
-        {std::to_string(pidMax), false},
+        // The highest number of this namespace can be a process's in another one, where the
+        // kernel gives each namespace a pid_max of its own; no namespace reaches 2^22.
+        {std::to_string(pidMax), false, Owner::Record, false, "korvantd-number", std::nullopt, true},
+        {std::to_string(1L << 22), false},
         {"99999999999999999999999", false},
-        {std::to_string(dead) + " 7", false},
-        {std::to_string(dead) + "abc", false},
+        {deadText + " 7", false},
+        {deadText + "abc", false},
         {"0x10", false},
+        // An older record of a running process: kept where its number names it, not beyond.
+        {std::to_string(live), false, Owner::Record, false, "korvantd-number", true},
+        // A record with the lock's mark is judged by the lock alone: nobody holds it here.
+        {deadText + " locked", true},
+        {std::to_string(live) + " locked", true},
+        {deadText + " locked 7", false},
+        {deadText + " lock", false},
+        {"locked", false},
+        {"0 locked", false},
+        // Runs of the program, as they are made, running or killed, here or in a namespace of
+        // their own (process 1 there, whose number here is init's).
+        {"", false, Owner::ThisProcess},
+        {"", false, Owner::LiveRun},
+        {"", true, Owner::KilledRun},
+        {"", false, Owner::LiveRun, true},
+        {"", true, Owner::KilledRun, true},
+        // A name that mkdtemp does not make is none of ours, whatever it holds.
+        {deadText, true, Owner::Record, false, "korvantd-Ab3xZ9"},
+        {deadText, false, Owner::Record, false, "korvantd-my-notes"},
+        {deadText, false, Owner::Record, false, "korvantd-abc"},
+        {deadText, false, Owner::Record, false, "korvantd-abcdefg"},
+        {deadText, false, Owner::Record, false, "korvantd-ab_def"},
+        {deadText, false, Owner::Record, false, "korvantd-ab.def"},
+        {deadText, false, Owner::Record, false, "Korvantd-abcdef"},
     };
-    const fs::path base = FreshFolder("odd_numbers");
+    const std::string refused = PidNamespaceRefusal();
+    const char* const owners[] = {"its record", "this process", "a live run", "a killed run"};
     for (const Case& c : cases) {
-        const fs::path folder = FolderOwnedBy(base, "korvantd-number", c.record);
-        EXPECT_EQ(TempFoldersStaleRemove(base.string()), c.removed ? 1 : 0) << "record \"" << c.record << "\"";
-        EXPECT_EQ(fs::exists(folder), !c.removed) << "record \"" << c.record << "\"";
-        fs::remove_all(folder);
+        for (const bool fromAnotherNamespace : {false, true}) {
+            if (fromAnotherNamespace && c.onlyHere) continue;
+            if (!refused.empty() && (fromAnotherNamespace || c.runsInItsOwnNamespace)) continue;
+            SCOPED_TRACE(std::string(fromAnotherNamespace ? "cleared from another PID namespace: " : "cleared here: ") +
+                         c.name + " owned by " + owners[static_cast<int>(c.owner)] +
+                         (c.runsInItsOwnNamespace ? " in a PID namespace of its own" : "") + ", record \"" +
+                         c.record + "\"");
+            const fs::path base = FreshFolder("owners");
+            std::optional<OtherRun> run;
+            fs::path folder;
+            if (c.owner == Owner::Record) {
+                folder = FolderOwnedBy(base, c.name, c.record);
+            } else if (c.owner == Owner::ThisProcess) {
+                folder = TempFolderMake(base.string());
+                std::ofstream(folder / "~KVL0001.TMP") << "x";
+            } else {
+                run.emplace(base, c.runsInItsOwnNamespace);
+                folder = run->folder;
+                if (c.owner == Owner::KilledRun) run->Kill();
+            }
+            ASSERT_FALSE(folder.empty());
+            const bool removed = fromAnotherNamespace ? c.removedFromAnotherNamespace.value_or(c.removed) : c.removed;
+            const std::optional<int> count = fromAnotherNamespace
+                                                 ? StaleRemoveInAChild(base, true)
+                                                 : std::optional<int>(TempFoldersStaleRemove(base.string()));
+            ASSERT_TRUE(count) << "the clean-up did not end by itself";
+            EXPECT_EQ(*count, removed ? 1 : 0);
+            EXPECT_EQ(fs::exists(folder), !removed);
+            if (!removed) {
+                EXPECT_TRUE(fs::exists(folder / "~KVL0001.TMP"));
+                EXPECT_TRUE(fs::exists(folder / kTempFolderOwnerFile));
+            }
+            run.reset();
+            fs::remove_all(base);
+        }
     }
 
     const long noProcess[] = {0, -1, 4294967295L, 1L << 32, (1L << 32) + getppid(), long(INT_MAX) + 1, pidMax,
@@ -114,6 +283,7 @@ TEST(TempFolderOwner, OwnerNumbersNoProcessCanHaveAreNoOwner) {
     for (long pid : noProcess) EXPECT_FALSE(ProcessRuns(pid)) << pid;
     EXPECT_TRUE(ProcessRuns(getpid()));
     EXPECT_TRUE(ProcessRuns(getppid()));
+    if (!refused.empty()) GTEST_SKIP() << "the rows of other PID namespaces: " << refused;
 }
 
 // The choice of the base, and where the private folder is then made: in the base chosen, or,
@@ -130,6 +300,13 @@ TEST(TempFolderBase, TheNamedFolderWhenItIsADirectoryElseTheStandardOneNeverTheR
     fs::create_directories(locked);
     std::ofstream(base / "a file") << "x";
     fs::create_directory_symlink(named, base / "link");
+    // Names the file reads and writes can take (UTF-8) and one they cannot.
+    const fs::path accented = base / "dossier \xc3\xa9t\xc3\xa9";
+    const fs::path notUtf8 = base / "t\xff\xfe";
+    fs::create_directories(accented);
+    fs::create_directories(notUtf8);
+    fs::create_directory_symlink(notUtf8, base / "link to it");
+    fs::create_directory_symlink(named, base / "link \xff");
     const std::string missing = (base / "missing").string();
     const std::string proc = "/proc";
     struct Case {
@@ -159,6 +336,13 @@ TEST(TempFolderBase, TheNamedFolderWhenItIsADirectoryElseTheStandardOneNeverTheR
         {locked.string(), standard.string(), locked.string(), standard.string()},
         {locked.string(), proc, locked.string(), ""},
         {proc, locked.string(), proc, ""},
+        // The real path counts: it is where the files go.
+        {accented.string(), standard.string(), accented.string(), accented.string()},
+        {notUtf8.string(), standard.string(), standard.string(), standard.string()},
+        {(base / "link to it").string(), standard.string(), standard.string(), standard.string()},
+        {(base / "link \xff").string(), standard.string(), named.string(), named.string()},
+        {notUtf8.string(), notUtf8.string(), "", ""},
+        {missing, notUtf8.string(), "", ""},
     };
     {
         const LockedFolder lock(locked);
@@ -186,9 +370,10 @@ TEST(TempFolderBase, TheNamedFolderWhenItIsADirectoryElseTheStandardOneNeverTheR
     fs::remove_all(base);
 }
 
-// TMPDIR naming a folder that does not exist, or one that takes no new folder (/proc, and a
-// locked folder where the machine allows the lock): the private folder is made in the standard
-// one, without a message, and the start's clean-up looks there. Only when no folder can be made
+// TMPDIR naming a folder that does not exist, one that takes no new folder (/proc, and a
+// locked folder where the machine allows the lock), or one whose name is not UTF-8: the private
+// folder is made in the standard one, without a message, the program's files can be written
+// into it, and the start's clean-up looks there. Only when no folder can be made
 // in the standard one either (the test's folder maker, standing for a full disk) is the user
 // told, once.
 TEST(TempFolderBase, ATemporaryDirectoryOfTheEnvironmentThatTakesNoFolderGivesWayToTheStandardOne) {
@@ -197,10 +382,11 @@ TEST(TempFolderBase, ATemporaryDirectoryOfTheEnvironmentThatTakesNoFolderGivesWa
     const fs::path base = FreshFolder("tmpdir");
     std::ofstream(base / "a file") << "x";
     fs::create_directories(base / "locked");
+    fs::create_directories(base / "t\xff\xfe");
     ProgramTempFolderRemove();
     {
         const LockedFolder lock(base / "locked");
-        std::vector<fs::path> named = {base / "missing", base / "a file", "/proc"};
+        std::vector<fs::path> named = {base / "missing", base / "a file", "/proc", base / "t\xff\xfe"};
         if (lock.Blocked()) named.push_back(base / "locked");
         else std::cout << "[ SKIPPED  ] the locked folder: this machine lets root write into it\n";
         for (const fs::path& tmpdir : named) {
@@ -212,6 +398,7 @@ TEST(TempFolderBase, ATemporaryDirectoryOfTheEnvironmentThatTakesNoFolderGivesWa
             EXPECT_EQ(fs::path(folder).parent_path(), fs::canonical(kStandardTempFolder));
             EXPECT_EQ(TempFolderBase(), fs::canonical(kStandardTempFolder).string());
             EXPECT_TRUE(MsgBoxHistory().empty());
+            EXPECT_TRUE(WriteTextLines(folder + "/~KVL0001.TMP", {"x"}, FileTarget::PrivateFile).ok);
             ProgramTempFolderRemove();
         }
     }

@@ -212,10 +212,10 @@ TEST_F(StartTest, AStartWhoseTemporaryFolderTakesNoFolderWorksAndClearsInTheStan
     const pid_t dead = fork();
     if (dead == 0) _exit(0);
     waitpid(dead, nullptr, 0);
-    // Named as the program names its folders: six characters after the prefix.
-    const std::string tag = std::to_string(1000000 + getpid() % 1000000).substr(1);
-    const std::filesystem::path stale = std::filesystem::path(kStandardTempFolder) / ("korvantd-" + tag);
-    std::filesystem::create_directories(stale);
+    // Named as the program names its folders: the start clears no other name.
+    char name[] = "/tmp/korvantd-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    const std::filesystem::path stale = name;
     std::ofstream(stale / kTempFolderOwnerFile) << dead << '\n';
     SetTempFolderBase("/proc");
     ProgramTempFolderRemove();
