@@ -87,7 +87,10 @@ std::string MakeWithOwner(const std::string& base) {
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     const bool locked = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0;
     std::string record = std::to_string(static_cast<long>(getpid()));
-    if (locked) record += " " + std::string(kOwnerLockMark);
+    if (locked) {
+        record += ' ';
+        record += kOwnerLockMark;
+    }
     record += '\n';
     if (fd < 0 || !WriteAll(fd, record)) {
         // A folder without its owner record would never be cleared after a crash: give it up.
