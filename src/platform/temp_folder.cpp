@@ -218,6 +218,33 @@ bool OwnerGone(const OpenOwnerRecord& owner) {
     return owner.record.pid != static_cast<long>(getpid()) && !ProcessRuns(owner.record.pid);
 }
 
+// Removes what the open folder holds, going into no link: a link is removed itself, a folder
+// is opened without following one. Closes fd.
+void FolderContentsRemove(int fd) {
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) FolderContentsRemove(sub);
+            unlinkat(fd, name.c_str(), AT_REMOVEDIR);
+        } else {
+            unlinkat(fd, name.c_str(), 0);
+        }
+    }
+    closedir(dir);
+}
+
 // True for a name of the private folders as mkdtemp makes them: the prefix and exactly six of
 // its characters (letters and digits); a user's "korvantd-my-notes" is none.
 bool PrivateFolderName(std::string_view name) {
@@ -308,10 +335,13 @@ int TempFoldersStaleRemove(const std::string& base) {
         const bool ours = fstat(folder, &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == getuid();
         OpenOwnerRecord owner;
         if (ours) OwnerOf(folder, owner);
-        close(folder);
-        if (!OwnerGone(owner)) continue;
-        std::error_code ignored;
-        if (fs::remove_all(path, ignored) > 0) ++removed;
+        if (!OwnerGone(owner)) {
+            close(folder);
+            continue;
+        }
+        // Through the folder judged, following no link, while its owner's lock is held.
+        FolderContentsRemove(folder);
+        if (rmdir(path.c_str()) == 0) ++removed;
     }
     return removed;
 }
@@ -359,33 +389,6 @@ std::string NameWithin(const std::string& folder, const std::string& path) {
     const std::string prefix = folder.back() == '/' ? folder : folder + "/";
     if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return {};
     return path.substr(prefix.size());
-}
-
-// Removes what the open folder holds, going into no link: a link is removed itself, a folder
-// is opened without following one. Closes fd.
-void FolderContentsRemove(int fd) {
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    for (const std::string& name : names) {
-        struct stat st {};
-        if (fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
-            const int sub = openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (sub >= 0) FolderContentsRemove(sub);
-            unlinkat(fd, name.c_str(), AT_REMOVEDIR);
-        } else {
-            unlinkat(fd, name.c_str(), 0);
-        }
-    }
-    closedir(dir);
 }
 
 }  // namespace
